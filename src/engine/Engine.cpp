@@ -22,8 +22,7 @@ QQuickItem* MakeLayer(QQuickItem& stage, const char* name) {
     layer->setObjectName(QString::fromLatin1(name));
     layer->setSize(stage.size());
     QObject::connect(&stage, &QQuickItem::widthChanged, layer, [layer, &stage] { layer->setWidth(stage.width()); });
-    QObject::connect(&stage, &QQuickItem::heightChanged, layer,
-                     [layer, &stage] { layer->setHeight(stage.height()); });
+    QObject::connect(&stage, &QQuickItem::heightChanged, layer, [layer, &stage] { layer->setHeight(stage.height()); });
     return layer;
 }
 
@@ -65,9 +64,7 @@ void Engine::Guard(const char* what, const std::function<void()>& handler) {
 
 void Engine::SetTimeScale(float scale) { timeScale = std::max(0.0f, scale); }
 
-qint64 Engine::UtcMilliseconds() const {
-    return utcClock ? utcClock() : QDateTime::currentMSecsSinceEpoch();
-}
+qint64 Engine::UtcMilliseconds() const { return utcClock ? utcClock() : QDateTime::currentMSecsSinceEpoch(); }
 
 void Engine::Step(double seconds) {
     if (stepping)
@@ -99,6 +96,7 @@ void Engine::Step(double seconds) {
     RunDestruction();
     RunSceneChange();
     stepping = false;
+    emit FrameDone();
 }
 
 std::vector<Component*> Engine::LiveComponents() const {
@@ -172,8 +170,7 @@ void Engine::ActivationChanged(SceneObject* object, bool nowActive) {
                 continue;
             }
             component->Create();
-            if (component->enabled && !component->enabledCalled && !component->destroyed &&
-                each->ActiveInHierarchy())
+            if (component->enabled && !component->enabledCalled && !component->destroyed && each->ActiveInHierarchy())
                 component->Enable();
         }
     }
@@ -393,8 +390,7 @@ void Engine::UpdateLayouts() {
         dirtyLayouts.clear();
         std::erase_if(batch, [](const QPointer<QObject>& layout) { return layout.isNull(); });
         // Inner layouts first, so that an outer one sees its children's new sizes.
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](const auto& a, const auto& b) { return Depth(a) > Depth(b); });
+        std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return Depth(a) > Depth(b); });
         for (const auto& layout : batch) {
             if (auto* component = qobject_cast<Component*>(layout.data()))
                 Guard(component->metaObject()->className(), [component] { component->OnLayout(); });

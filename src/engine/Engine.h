@@ -101,6 +101,7 @@ public:
 
 signals:
     void SceneChanged(const QString& name);
+    void FrameDone();  // at the end of every Step
 
 private:
     friend class SceneObject;

@@ -105,29 +105,29 @@ void RoutineState::Poll(bool endOfFrame) {
     const long long frame = engine->Frame();
     bool ready = false;
     switch (wait) {
-    case Wait::None:
-        break;
-    case Wait::NextFrame:
-        ready = !endOfFrame && frame > waitFrame;
-        break;
-    case Wait::EndOfFrame:
-        ready = endOfFrame && (frame > waitFrame || !waitedInEndPhase);
-        break;
-    case Wait::Seconds: {
-        const double now = timeBase == TimeBase::Scaled ? engine->Time() : engine->RealtimeSinceStartup();
-        ready = !endOfFrame && frame > waitFrame && now >= deadline;
-        break;
-    }
-    case Wait::Condition:
-        if (!endOfFrame && frame > waitFrame) {
-            Engine::Guard("A routine's wait condition", [&] { ready = (*condition)(); });
-            if (!ready && !Live())
-                return;
+        case Wait::None:
+            break;
+        case Wait::NextFrame:
+            ready = !endOfFrame && frame > waitFrame;
+            break;
+        case Wait::EndOfFrame:
+            ready = endOfFrame && (frame > waitFrame || !waitedInEndPhase);
+            break;
+        case Wait::Seconds: {
+            const double now = timeBase == TimeBase::Scaled ? engine->Time() : engine->RealtimeSinceStartup();
+            ready = !endOfFrame && frame > waitFrame && now >= deadline;
+            break;
         }
-        break;
-    case Wait::Operation:
-        ready = !endOfFrame && frame > waitFrame && operation->Done();
-        break;
+        case Wait::Condition:
+            if (!endOfFrame && frame > waitFrame) {
+                Engine::Guard("A routine's wait condition", [&] { ready = (*condition)(); });
+                if (!ready && !Live())
+                    return;
+            }
+            break;
+        case Wait::Operation:
+            ready = !endOfFrame && frame > waitFrame && operation->Done();
+            break;
     }
     if (ready)
         Resume();

@@ -206,8 +206,7 @@ void SceneObject::SetSizeDelta(QSizeF size) {
 }
 
 bool SceneObject::Fill() const {
-    return anchorMin == QPointF(0, 0) && anchorMax == QPointF(1, 1) && sizeDelta.isNull() &&
-           anchoredPosition.isNull();
+    return anchorMin == QPointF(0, 0) && anchorMax == QPointF(1, 1) && sizeDelta.isNull() && anchoredPosition.isNull();
 }
 
 void SceneObject::SetFill(bool fill) {
@@ -256,10 +255,10 @@ void SceneObject::Relayout() {
     const double width = std::max(0.0, parentWidth * (anchorMax.x() - anchorMin.x()) + sizeDelta.width());
     const double height = std::max(0.0, parentHeight * (anchorMax.y() - anchorMin.y()) + sizeDelta.height());
     // Pivot position in the parent, y up from its bottom-left corner.
-    const double pivotX = parentWidth * (anchorMin.x() + (anchorMax.x() - anchorMin.x()) * pivot.x()) +
-                          anchoredPosition.x();
-    const double pivotY = parentHeight * (anchorMin.y() + (anchorMax.y() - anchorMin.y()) * pivot.y()) +
-                          anchoredPosition.y();
+    const double pivotX =
+        parentWidth * (anchorMin.x() + (anchorMax.x() - anchorMin.x()) * pivot.x()) + anchoredPosition.x();
+    const double pivotY =
+        parentHeight * (anchorMin.y() + (anchorMax.y() - anchorMin.y()) * pivot.y()) + anchoredPosition.y();
     const double left = pivotX - width * pivot.x();
     const double top = parentHeight - (pivotY + height * (1.0 - pivot.y()));
     setSize({width, height});

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
 #include <QVector2D>
 #include <QVector3D>
-#include <QtQml/qqmlregistration.h>
 
 #include <type_traits>
 #include <vector>

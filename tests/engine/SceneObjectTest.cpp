@@ -17,7 +17,10 @@ TEST_F(SceneObjectTest, PlacesItsRectangleByAnchorsPivotAndPositionWithYUp) {
         SceneObject { name: "Bar"; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(0.5, 0)
                       size: Qt.size(-40, 80) }
     )");
-    const struct { const char* name; QRectF expected; } cases[] = {
+    const struct {
+        const char* name;
+        QRectF expected;
+    } cases[] = {
         {"Centre", {640 + 10 - 50, 360 - 20 - 25, 100, 50}},
         {"TopRight", {1280 - 64, 0, 64, 64}},
         {"Bar", {20, 720 - 80, 1240, 80}},

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class Engine;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+// The phone-shaped window: a landscape canvas 720 units high and 1280 to 1680 wide, scaled to the window,
+// the scene engine on it, and the frame clock that steps it sixty times a second, shown or hidden.
+class AppShell : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        QString firstScene = QStringLiteral("Splash");
+        int width = 1280;
+        int height = 720;
+    };
+
+    explicit AppShell(Options options);
+    ~AppShell() override;
+
+    void Show();
+    QQuickWindow& Window() { return *window; }
+    QQuickItem& Stage() { return *stage; }
+    Engine& Scenes() { return *engine; }
+    QQmlEngine& Qml() { return *qml; }
+
+    // Turns the window between landscape and portrait, as a phone turns.
+    void SetPortrait(bool portrait);
+
+    static constexpr double CanvasHeight = 720;
+    static constexpr double MinCanvasWidth = 1280;
+    static constexpr double MaxCanvasWidth = 1680;
+
+private:
+    void Fit();
+    void Tick();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::unique_ptr<QQmlEngine> qml;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* stage = nullptr;
+    std::unique_ptr<Engine> engine;
+    QTimer frameTimer;
+    QElapsedTimer clock;
+    bool portrait = false;
+};

@@ -1,0 +1,13 @@
+#include "app/AppShell.h"
+#include "app/Startup.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    PrepareProcess();
+    QGuiApplication app(argc, argv);
+    LoadResources();
+    AppShell shell({});
+    shell.Show();
+    return QGuiApplication::exec();
+}

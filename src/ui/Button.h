@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/Event.h"
+#include "engine/SceneObject.h"
+
+#include <functional>
+#include <vector>
+
+// A pressable object. Its look comes from its children; it only reports presses and clicks.
+//
+//     button->AddListener(this, &WelcomeManager::PlayAsGuest);     // once, however often it is called
+//     button->RemoveListener(this, &WelcomeManager::PlayAsGuest);
+class Button : public SceneObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ButtonBase)
+    Q_PROPERTY(bool interactable READ Interactable WRITE SetInteractable NOTIFY interactableChanged)
+    Q_PROPERTY(bool down READ Down NOTIFY downChanged)
+
+public:
+    explicit Button(QQuickItem* parent = nullptr);
+
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool interactable);
+    bool Down() const { return down; }
+    // Its own flag and every fade group above it allow it.
+    bool IsInteractable() const;
+
+    template <class T>
+    void AddListener(T* owner, void (T::*handler)()) {
+        onClick.Add(owner, handler);
+    }
+    template <class T>
+    void RemoveListener(T* owner, void (T::*handler)()) {
+        onClick.Remove(owner, handler);
+    }
+    // A listener with arguments of its own, added and removed under a key.
+    void AddListener(QObject* owner, std::size_t key, std::function<void()> handler) {
+        onClick.Add(owner, key, std::move(handler));
+    }
+    void RemoveListener(QObject* owner, std::size_t key) { onClick.Remove(owner, key); }
+    void RemoveAllListeners(QObject* owner) { onClick.RemoveAll(owner); }
+    int ListenerCount() const { return int(onClick.Count()); }
+
+    // Runs the listeners as a click would; does nothing while the button is not interactable.
+    void Click();
+
+    Event<> onPointerDown;
+    Event<> onPointerUp;
+
+signals:
+    void interactableChanged();
+    void downChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* event) override;
+
+private:
+    void Press();
+    void Release(bool inside);
+    void SetDown(bool down);
+
+    Event<> onClick;
+    bool interactable = true;
+    bool down = false;
+};

@@ -1,0 +1,70 @@
+#include "ui/InputField.h"
+
+#include <algorithm>
+
+QString InputField::Limited(const QString& value) const {
+    return characterLimit > 0 && value.size() > characterLimit ? value.left(characterLimit) : value;
+}
+
+void InputField::SetText(const QString& value) {
+    const QString next = Limited(value);
+    if (text == next)
+        return;
+    text = next;
+    emit textChanged();
+    onValueChanged.Raise(text);
+}
+
+void InputField::SetTextWithoutNotify(const QString& value) {
+    const QString next = Limited(value);
+    if (text == next)
+        return;
+    text = next;
+    emit textChanged();
+}
+
+void InputField::SetCharacterLimit(int limit) {
+    characterLimit = std::max(0, limit);
+    emit shapeChanged();
+    SetTextWithoutNotify(text);
+}
+
+void InputField::SetCaretPosition(int position) {
+    position = std::clamp(position, 0, int(text.size()));
+    if (caretPosition == position)
+        return;
+    caretPosition = position;
+    emit caretChanged();
+}
+
+void InputField::SetContentType(ContentType type) {
+    if (contentType == type)
+        return;
+    contentType = type;
+    emit shapeChanged();
+}
+
+void InputField::ActivateInputField() { emit focusRequested(true); }
+void InputField::DeactivateInputField() { emit focusRequested(false); }
+
+void InputField::ReportEdit(const QString& edited) { SetText(edited); }
+
+void InputField::ReportCaret(int position) {
+    if (caretPosition != position) {
+        caretPosition = position;
+        emit caretChanged();
+    }
+}
+
+void InputField::ReportFocus(bool value) {
+    if (focused == value)
+        return;
+    focused = value;
+    emit focusedChanged();
+    if (focused)
+        onSelect.Raise();
+    else
+        onEndEdit.Raise(text);
+}
+
+void InputField::ReportSubmit() { DeactivateInputField(); }

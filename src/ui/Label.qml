@@ -1,0 +1,50 @@
+import QtQuick
+
+// A label of the kit. Its look is set here; its text lives in C++.
+LabelBase {
+    id: root
+    property int fontSize: Theme.body
+    property bool bold: false
+    property bool display: false                 // the display face, for titles and big figures
+    property bool figures: false                 // tabular figures, for anything that counts
+    property int horizontalAlignment: Text.AlignHCenter
+    property int verticalAlignment: Text.AlignVCenter
+    property bool wrap: false
+    property bool shrink: true                   // shrink a long text to fit rather than cut it
+    size: Qt.size(200, 40)
+
+    Text {
+        id: shown
+        anchors.fill: parent
+        visible: root.characterOffsets.length === 0
+        text: root.shownText
+        textFormat: root.rich ? Text.StyledText : Text.PlainText
+        color: root.color
+        font.family: root.display ? Theme.displayFont : Theme.bodyFont
+        font.pixelSize: root.fontSize
+        font.bold: root.bold
+        font.features: root.figures ? { "tnum": 1 } : {}
+        horizontalAlignment: root.horizontalAlignment
+        verticalAlignment: root.verticalAlignment
+        wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
+        elide: root.wrap ? Text.ElideNone : Text.ElideRight
+        fontSizeMode: root.shrink && !root.wrap ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Theme.small
+    }
+
+    // Text whose characters move one by one.
+    Row {
+        anchors.centerIn: parent
+        visible: root.characterOffsets.length > 0
+        Repeater {
+            model: root.characterOffsets.length > 0 ? root.text.length : 0
+            Text {
+                required property int index
+                text: root.text.charAt(index)
+                color: root.color
+                font: shown.font
+                transform: Translate { y: -(root.characterOffsets[index] || 0) }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#include "ui/Picture.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+
+Picture::Picture(QQuickItem* parent) : SceneObject(parent) {}
+
+void Picture::SetSprite(const Sprite& value) {
+    if (sprite == value)
+        return;
+    sprite = value;
+    emit spriteChanged();
+}
+
+void Picture::SetColor(const QColor& value) {
+    if (color == value)
+        return;
+    color = value;
+    emit colorChanged();
+}
+
+void Picture::SetPreserveAspect(bool keep) {
+    if (preserveAspect == keep)
+        return;
+    preserveAspect = keep;
+    emit shapeChanged();
+}
+
+void Picture::SetFillAmount(qreal amount) {
+    amount = std::clamp(amount, 0.0, 1.0);
+    if (fillAmount == amount)
+        return;
+    fillAmount = amount;
+    emit shapeChanged();
+}
+
+void Picture::SetHitTarget(bool target) {
+    if (hitTarget == target)
+        return;
+    hitTarget = target;
+    setAcceptedMouseButtons(target ? Qt::AllButtons : Qt::NoButton);
+    setAcceptTouchEvents(target);
+    emit shapeChanged();
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) { event->setAccepted(hitTarget); }
+void Picture::touchEvent(QTouchEvent* event) { event->setAccepted(hitTarget); }

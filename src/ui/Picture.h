@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/SceneObject.h"
+
+#include <QColor>
+#include <QUrl>
+
+// A picture is named by its URL: a built-in one ("qrc:/art/...") or one downloaded at run time.
+using Sprite = QUrl;
+
+// An image on a scene object: stretched, aspect-kept, nine-sliced or filled from one side.
+class Picture : public SceneObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PictureBase)
+    Q_PROPERTY(QUrl sprite READ GetSprite WRITE SetSprite NOTIFY spriteChanged)
+    Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
+    Q_PROPERTY(bool preserveAspect MEMBER preserveAspect NOTIFY shapeChanged)
+    Q_PROPERTY(qreal fillAmount READ FillAmount WRITE SetFillAmount NOTIFY shapeChanged)
+    Q_PROPERTY(bool hitTarget READ HitTarget WRITE SetHitTarget NOTIFY shapeChanged)
+
+public:
+    explicit Picture(QQuickItem* parent = nullptr);
+
+    Sprite GetSprite() const { return sprite; }
+    void SetSprite(const Sprite& sprite);
+    QColor Color() const { return color; }
+    void SetColor(const QColor& color);
+    void SetPreserveAspect(bool keep);
+    qreal FillAmount() const { return fillAmount; }  // share shown from the left, 0..1
+    void SetFillAmount(qreal amount);
+    // A hit target takes the pointer presses that land on it, so that what lies behind gets none.
+    bool HitTarget() const { return hitTarget; }
+    void SetHitTarget(bool target);
+
+signals:
+    void spriteChanged();
+    void colorChanged();
+    void shapeChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+
+private:
+    Sprite sprite;
+    QColor color = Qt::white;
+    bool preserveAspect = false;
+    qreal fillAmount = 1;
+    bool hitTarget = false;
+};

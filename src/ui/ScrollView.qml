@@ -1,0 +1,19 @@
+import QtQuick
+
+// A clipped, flickable view. Declare the content (one scene object) inside it.
+ScrollViewBase {
+    id: root
+    default property alias content: flick.contentData
+    property bool vertical: true
+    clip: true
+    flickable: flick
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: root.vertical ? width : contentItem.childrenRect.width
+        contentHeight: root.vertical ? contentItem.childrenRect.height : height
+        flickableDirection: root.vertical ? Flickable.VerticalFlick : Flickable.HorizontalFlick
+        boundsBehavior: Flickable.DragOverBounds
+    }
+}

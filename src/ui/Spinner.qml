@@ -1,0 +1,7 @@
+import QtQuick
+
+// The kit's loader spinner, turned by a LoaderSpinner component set on it by the scene.
+Picture {
+    size: Qt.size(96, 96)
+    sprite: Theme.art("common/spinner")
+}

@@ -1,0 +1,288 @@
+#include "Driver.h"
+
+#include "app/AppShell.h"
+#include "engine/Engine.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QMetaProperty>
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+// Shown: active in the hierarchy and not faded out.
+bool Shown(const QQuickItem* item) {
+    if (!item->isVisible())
+        return false;
+    for (const QQuickItem* each = item; each; each = each->parentItem()) {
+        if (each->opacity() < 0.01)
+            return false;
+    }
+    return true;
+}
+
+SceneObject* AsObject(QObject* value) { return qobject_cast<SceneObject*>(value); }
+
+// A scene-set reference of the component or of any of its groups.
+SceneObject* Reference(QObject* holder, const QByteArray& name, int depth = 0) {
+    const QMetaObject* meta = holder->metaObject();
+    const int index = meta->indexOfProperty(name.constData());
+    if (index >= 0) {
+        if (SceneObject* object = AsObject(meta->property(index).read(holder).value<QObject*>()))
+            return object;
+    }
+    if (depth > 1)
+        return nullptr;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isConstant())
+            continue;
+        if (QObject* group = property.read(holder).value<QObject*>()) {
+            if (SceneObject* found = Reference(group, name, depth + 1))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(AppShell& shell) : shell(shell) {}
+
+QJsonObject Driver::Fail(const QString& error) { return {{"ok", false}, {"error", error}}; }
+
+void Driver::Run(const QString& line) {
+    if (busy) {
+        queue << line;
+        return;
+    }
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    busy = true;
+    const QStringList words = trimmed.split(u' ', Qt::SkipEmptyParts);
+    const QString rest = trimmed.mid(words.first().size()).trimmed();
+    Execute(words, rest, [this](QJsonObject answer) {
+        if (!answer.contains("ok"))
+            answer.insert("ok", true);
+        emit Answered(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+        busy = false;
+        if (!queue.isEmpty())
+            Run(queue.takeFirst());
+        else if (finishing)
+            emit QuitRequested();
+    });
+}
+
+void Driver::Finish() {
+    finishing = true;
+    if (!busy && queue.isEmpty())
+        emit QuitRequested();
+}
+
+void Driver::AfterFrames(int frames, std::function<void()> then) {
+    auto remaining = std::make_shared<int>(frames);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(&shell.Scenes(), &Engine::FrameDone, this, [remaining, connection, then] {
+        if (--*remaining > 0)
+            return;
+        disconnect(*connection);
+        then();
+    });
+}
+
+void Driver::Execute(const QStringList& words, const QString& rest, const Reply& reply) {
+    const QString command = words.first();
+    Engine& engine = shell.Scenes();
+    auto answerNextFrame = [this, reply](QJsonObject answer) { AfterFrames(1, [reply, answer] { reply(answer); }); };
+
+    if (command == "scene")
+        return answerNextFrame({{"scene", engine.ActiveSceneName()}});
+    if (command == "texts")
+        return AfterFrames(1, [this, reply] { reply({{"texts", QJsonArray::fromStringList(ShownTexts())}}); });
+    if (command == "get" || command == "tap" || command == "drag") {
+        if (words.size() < 2)
+            return reply(Fail("usage: " + command + " TARGET"));
+        QString error;
+        SceneObject* object = Resolve(words[1], error);
+        if (!object)
+            return reply(Fail(error));
+        if (command == "get")
+            return AfterFrames(1, [this, reply, target = QPointer<SceneObject>(object)] {
+                reply(target ? Describe(target) : Fail("target is gone"));
+            });
+        const QPointF centre = object->WindowRect().center();
+        if (command == "tap")
+            return Press(centre, 1, {}, reply);
+        if (words.size() < 4)
+            return reply(Fail("usage: drag TARGET DX DY"));
+        return Press(centre, 8, {words[2].toDouble(), words[3].toDouble()}, reply);
+    }
+    if (command == "type") {
+        for (const QChar character : rest)
+            Key(0, QString(character));
+        return answerNextFrame({});
+    }
+    if (command == "key") {
+        const QString name = words.value(1);
+        const int key = name == "back"        ? Qt::Key_Escape
+                        : name == "enter"     ? Qt::Key_Return
+                        : name == "backspace" ? Qt::Key_Backspace
+                                              : 0;
+        if (!key)
+            return reply(Fail("unknown key: " + name));
+        Key(key, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        return answerNextFrame({});
+    }
+    if (command == "pause" || command == "resume") {
+        const bool paused = command == "pause";
+        engine.ReportFocus(!paused);
+        engine.ReportPause(paused);
+        return answerNextFrame({});
+    }
+    if (command == "wait") {
+        const int milliseconds = int(words.value(1).toDouble() * 1000);
+        return QTimer::singleShot(milliseconds, this, [answerNextFrame] { answerNextFrame({}); });
+    }
+    if (command == "shot") {
+        if (rest.isEmpty())
+            return reply(Fail("usage: shot FILE"));
+        return AfterFrames(2, [this, reply, rest] {
+            const bool saved = shell.Window().grabWindow().save(rest);
+            reply(saved ? QJsonObject{{"file", rest}} : Fail("could not write " + rest));
+        });
+    }
+    if (command == "quit") {
+        reply({});
+        emit QuitRequested();
+        return;
+    }
+    reply(Fail("unknown command: " + command));
+}
+
+SceneObject* Driver::Resolve(const QString& target, QString& error) const {
+    const QStringList steps = target.split(u'/');
+    const QString head = steps.first();
+    const qsizetype dot = head.indexOf(u'.');
+    if (dot <= 0) {
+        error = "target must be Class.reference: " + target;
+        return nullptr;
+    }
+    const QByteArray className = head.left(dot).toLatin1();
+    const QByteArray reference = head.mid(dot + 1).toLatin1();
+    SceneObject* object = nullptr;
+    bool classFound = false;
+    for (SceneObject* root : shell.Scenes().Roots()) {
+        for (Component* component : root->FindAllInChildren<Component>(true)) {
+            if (className != component->metaObject()->className())
+                continue;
+            classFound = true;
+            if ((object = Reference(component, reference)))
+                break;
+        }
+        if (object)
+            break;
+    }
+    if (!object) {
+        error = classFound ? "no reference " + QString::fromLatin1(reference) + " on " + QString::fromLatin1(className)
+                           : "no component " + QString::fromLatin1(className);
+        return nullptr;
+    }
+    for (qsizetype i = 1; i < steps.size(); ++i) {
+        bool isIndex = false;
+        const int index = steps[i].toInt(&isIndex);
+        SceneObject* next = nullptr;
+        if (isIndex) {
+            int seen = 0;
+            for (SceneObject* child : object->Children()) {
+                if (child->ActiveSelf() && seen++ == index) {
+                    next = child;
+                    break;
+                }
+            }
+        } else {
+            next = object->Find(steps[i]);
+        }
+        if (!next) {
+            error = "no child " + steps[i] + " under " + object->Name();
+            return nullptr;
+        }
+        object = next;
+    }
+    return object;
+}
+
+QJsonObject Driver::Describe(SceneObject* object) const {
+    QJsonObject answer;
+    answer.insert("visible", object->ActiveInHierarchy() && Shown(object));
+    bool interactable = object->ActiveInHierarchy() && object->isEnabled();
+    if (auto* button = qobject_cast<Button*>(object))
+        interactable = interactable && button->IsInteractable();
+    answer.insert("interactable", interactable);
+    if (auto* label = qobject_cast<Label*>(object))
+        answer.insert("text", label->Text());
+    else if (auto* input = qobject_cast<InputField*>(object))
+        answer.insert("text", input->Text());
+    else if (Label* inner = object->FindInChildren<Label>(false))
+        answer.insert("text", inner->Text());
+    answer.insert("scale", QJsonArray{object->Scale().x(), object->Scale().y()});
+    const QRectF rect = object->WindowRect();
+    answer.insert("rect", QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()});
+    int active = 0;
+    for (SceneObject* child : object->Children())
+        active += child->ActiveSelf() ? 1 : 0;
+    answer.insert("children", active);
+    return answer;
+}
+
+QStringList Driver::ShownTexts() const {
+    QStringList texts;
+    for (SceneObject* root : shell.Scenes().Roots()) {
+        for (Label* label : root->FindAllInChildren<Label>(false)) {
+            if (Shown(label) && !label->Text().isEmpty())
+                texts << label->Text();
+        }
+    }
+    return texts;
+}
+
+void Driver::Press(QPointF at, int frames, QPointF moveBy, const Reply& reply) {
+    QQuickWindow& window = shell.Window();
+    auto send = [&window](QEvent::Type type, QPointF position, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, position, position, window.mapToGlobal(position), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QGuiApplication::sendEvent(&window, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    auto step = std::make_shared<int>(0);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        connect(&shell.Scenes(), &Engine::FrameDone, this, [this, step, connection, frames, at, moveBy, send, reply] {
+            ++*step;
+            const QPointF position = at + moveBy * (double(*step) / frames);
+            if (*step < frames) {
+                send(QEvent::MouseMove, position, Qt::LeftButton);
+                return;
+            }
+            disconnect(*connection);
+            if (!moveBy.isNull())
+                send(QEvent::MouseMove, position, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, position, Qt::NoButton);
+            AfterFrames(1, [reply] { reply({}); });
+        });
+}
+
+void Driver::Key(int key, const QString& text) {
+    QQuickWindow& window = shell.Window();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QGuiApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QGuiApplication::sendEvent(&window, &release);
+}
