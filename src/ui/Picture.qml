@@ -10,6 +10,7 @@ PictureBase {
     property int borderTop: border
     property int borderBottom: border
     property bool smooth: true
+    property bool solid: false   // no picture: a plain rectangle of `color`
 
     Image {
         anchors.fill: parent
@@ -49,7 +50,7 @@ PictureBase {
 
     Rectangle {
         anchors.fill: parent
-        visible: root.sprite.toString() === "" && root.color.a > 0
+        visible: root.solid
         color: root.color
     }
 }
