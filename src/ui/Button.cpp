@@ -22,8 +22,10 @@ void Button::SetInteractable(bool value) {
 bool Button::IsInteractable() const { return interactable && FadeGroup::AllowsInteraction(this); }
 
 void Button::Click() {
-    if (IsInteractable() && ActiveInHierarchy())
-        onClick.Raise();
+    if (!IsInteractable() || !ActiveInHierarchy())
+        return;
+    onClick.Raise();
+    emit clicked();
 }
 
 void Button::SetDown(bool value) {

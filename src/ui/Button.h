@@ -50,6 +50,7 @@ public:
 signals:
     void interactableChanged();
     void downChanged();
+    void clicked();  // after the listeners, for scene glue such as a close button that hides its panel
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

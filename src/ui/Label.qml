@@ -11,6 +11,7 @@ LabelBase {
     property int verticalAlignment: Text.AlignVCenter
     property bool wrap: false
     property bool shrink: true                   // shrink a long text to fit rather than cut it
+    readonly property alias contentHeight: shown.contentHeight  // of wrapped text, for views that grow with it
     size: Qt.size(200, 40)
 
     Text {

@@ -7,6 +7,7 @@ SceneObject {
     property string title
     property alias closeButton: close
     property size bodySize: Qt.size(900, 560)
+    property bool closeHides: true   // a panel without a controller of its own closes itself
     default property alias content: body.data
     fill: true
 
@@ -49,6 +50,7 @@ SceneObject {
             position: Qt.point(-22, -22)
             size: Qt.size(72, 72)
             Picture { fill: true; sprite: Theme.art("common/button_close"); scale: close.down ? 0.94 : 1 }
+            onClicked: if (root.closeHides) root.active = false
         }
         SceneObject {
             id: body
