@@ -69,7 +69,6 @@ function start({ port, data, seed, speed }) {
     app = express();
     app.disable('x-powered-by');
     app.use(express.json({ limit: '64kb' }));
-    app.use(express.urlencoded({ extended: false, limit: '4kb' }));
     app.use('/api/v1', api({ accounts, cashier, dragonTiger, soarix, walletOf }));
     app.use(payPages({ cashier }));
     const avatars = vipAvatars();

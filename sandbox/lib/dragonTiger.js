@@ -243,7 +243,7 @@ class DragonTiger {
       resultTime: Math.ceil(PhaseMs.result / this.speed / 1000),
       startTime: new Date(round.startedAt).toISOString(),
       endTime: new Date(round.bettingEndsAt).toISOString(),
-      remainingTime: Math.max(0, Math.ceil((round.phaseEndsAt - now) / 1000)),
+      remainingTime: Math.max(0, Math.floor((round.phaseEndsAt - now) / 1000)), // never more than is left
       canBet: round.status === 'BETTING' && now < round.bettingEndsAt,
       winner: round.winner || '',
       serverTime: new Date(now).toISOString(),
