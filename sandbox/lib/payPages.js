@@ -12,8 +12,9 @@ const page = (title, body) => `<!doctype html>
 <title>${escape(title)}</title>
 <style>
   body { margin: 0; font-family: system-ui, sans-serif; background: #14141c; color: #f2f2f2; }
-  .banner { background: repeating-linear-gradient(45deg, #ffcc00, #ffcc00 14px, #1a1a1a 14px, #1a1a1a 28px); padding: 6px 0; }
-  .banner p { margin: 0 auto; width: fit-content; background: #ffcc00; color: #1a1a1a; font-weight: 800; padding: 6px 14px; letter-spacing: 0.04em; }
+  /* The app lays its back button over the top-left 110 px; the stripes leave that corner to it. */
+  .banner { background: repeating-linear-gradient(45deg, #ffcc00, #ffcc00 14px, #1a1a1a 14px, #1a1a1a 28px); min-height: 100px; padding: 10px 10px 10px 112px; box-sizing: border-box; display: flex; align-items: center; }
+  .banner p { margin: 0; background: #ffcc00; color: #1a1a1a; font-weight: 800; padding: 6px 12px; letter-spacing: 0.04em; }
   main { max-width: 420px; margin: 0 auto; padding: 24px 20px; text-align: center; }
   h1 { font-size: 20px; margin: 8px 0 20px; }
   .amount { font-size: 44px; font-weight: 800; margin: 8px 0; }
