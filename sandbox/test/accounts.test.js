@@ -1,0 +1,109 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { startSandbox, guest, signIn, assertMoneyConserved } = require('./helpers');
+
+test('a guest gets play money, no mobile, and the same account and session after a restart', async () => {
+  let sandbox = await startSandbox();
+  const first = await guest(sandbox, 'pixel-7-device');
+  const again = await guest(sandbox, 'pixel-7-device');
+  assert.equal(again.userId, first.userId, 'a device id finds its guest');
+
+  const { status, body } = await sandbox.api('GET', 'auth/profile', { token: first.token });
+  assert.equal(status, 200);
+  assert.equal(body.data.user.mobile, '', 'a guest has no mobile until it binds one');
+  assert.equal(body.data.wallet.totalBalance, 5000);
+  assert.equal(body.data.wallet.bonusBalance, 5000);
+
+  await sandbox.stop();
+  sandbox = await startSandbox({ dir: sandbox.dir });
+  const after = await sandbox.api('GET', 'auth/profile', { token: first.token });
+  assert.equal(after.status, 200, 'the stored token still signs in');
+  assert.equal(after.body.data.user.userId, first.userId);
+  await sandbox.stop();
+});
+
+test('OTP sign-in: the code is printed, a wrong one is refused without a sign-out status, and it works once', async () => {
+  const sandbox = await startSandbox();
+  const mobile = '9000012345';
+  const sent = await sandbox.api('POST', 'auth/send-otp', { body: { mobile, type: 'LOGIN' } });
+  assert.deepEqual(sent, { status: 200, body: { success: true, message: 'OTP sent successfully.' } });
+  const otp = await sandbox.otpFor(mobile, 0);
+
+  const wrong = await sandbox.api('POST', 'auth/verify-otp', { body: { mobile, otp: otp === '000000' ? '111111' : '000000' } });
+  assert.equal(wrong.status, 200, 'a business refusal is never 400 or 401');
+  assert.deepEqual(wrong.body, { success: false, message: 'Incorrect OTP. Please try again.' });
+
+  const right = await sandbox.api('POST', 'auth/verify-otp', { body: { mobile, otp } });
+  assert.equal(right.body.success, true);
+  assert.equal(right.body.data.user.mobile, mobile, 'an unknown number gets an account');
+  assert.ok(right.body.data.accessToken.length >= 32);
+
+  const reused = await sandbox.api('POST', 'auth/verify-otp', { body: { mobile, otp } });
+  assert.equal(reused.body.success, false, 'a code works once');
+
+  const demo = await signIn(sandbox, '9876543210');
+  const profile = await sandbox.api('GET', 'auth/profile', { token: demo.token });
+  assert.equal(profile.body.data.user.fullName, 'Aarav Sharma');
+
+  assert.equal((await sandbox.api('GET', 'auth/profile', { token: 'not-a-token' })).status, 401, 'a bad token is 401');
+  assert.equal((await sandbox.api('POST', 'auth/send-otp', { body: { mobile: '12345', type: 'LOGIN' } })).status, 200);
+  await sandbox.stop();
+});
+
+test('malformed requests get a JSON error, never 400, and change nothing', async () => {
+  const sandbox = await startSandbox();
+  const player = await guest(sandbox);
+  const before = sandbox.state();
+  const cases = [
+    ['POST', 'auth/send-otp', { raw: '{"mobile": "98' }],
+    ['POST', 'auth/send-otp', { body: { mobile: 9876543210, type: 'LOGIN' } }],
+    ['POST', 'auth/verify-otp', { body: [] }],
+    ['POST', 'bet/place', { body: { selection: 'DRAGON', amount: '100' }, token: player.token }],
+    ['POST', 'bet/place', { body: { selection: 'DRAGON', amount: 10.5 }, token: player.token }],
+    ['POST', 'soarix/bet/place', { body: { amount: 10.001, betType: 'MANUAL' }, token: player.token }],
+    ['POST', 'withdraw/withdraw-request', { body: { amount: 100 }, token: player.token }],
+    ['GET', 'auth/payment-history?type=EVERYTHING&page=1&limit=10', { token: player.token }],
+  ];
+  for (const [method, endpoint, options] of cases) {
+    const { status, body } = await sandbox.api(method, endpoint, options);
+    assert.equal(status, 422, `${endpoint} ${JSON.stringify(options.body ?? options.raw)}`);
+    assert.equal(body.success, false);
+    assert.ok(body.message);
+  }
+  const after = sandbox.state();
+  assert.deepEqual(after.users, before.users);
+  assert.deepEqual(after.dragonTiger.openBets, before.dragonTiger.openBets);
+  await sandbox.stop();
+});
+
+test('binding a phone with a referral code rewards the referrer once, on a first deposit of ₹1,000', async () => {
+  const sandbox = await startSandbox();
+  const referrer = await guest(sandbox);
+  const code = (await sandbox.api('GET', 'auth/referral-summary', { token: referrer.token })).body.data.myReferralCode;
+  const friend = await guest(sandbox);
+  const mobile = '9811122233';
+
+  await sandbox.api('POST', 'auth/send-otp', { body: { mobile, type: 'SIGNUP' } });
+  const otp = await sandbox.otpFor(mobile, 0);
+  const bad = await sandbox.api('POST', 'auth/user-signup', { token: friend.token, body: { mobile, otp, referralCode: 'ZVNOSUCH' } });
+  assert.deepEqual(bad.body, { success: false, message: 'Referral code not found.' });
+  const bound = await sandbox.api('POST', 'auth/user-signup', { token: friend.token, body: { mobile, otp, referralCode: code.toLowerCase() } });
+  assert.equal(bound.body.success, true);
+  const taken = await sandbox.api('POST', 'auth/send-otp', { body: { mobile, type: 'SIGNUP' } });
+  assert.equal(taken.body.success, false, 'a bound number cannot be bound again');
+
+  const amounts = (await sandbox.api('GET', `deposit/chfs-history?userId=${friend.userId}`, { token: friend.token })).body.data;
+  const thousand = amounts.find((a) => a.amount === 1000);
+  for (let i = 0; i < 2; i++) {
+    const pay = await fetch(thousand.payUrl, { method: 'POST', redirect: 'manual' });
+    assert.equal(pay.status, 303);
+  }
+  const summary = (await sandbox.api('GET', 'auth/referral-summary', { token: referrer.token })).body.data;
+  assert.equal(summary.totalReferred, 1);
+  assert.equal(summary.referralEarning, 160);
+  const referrerWallet = (await sandbox.api('GET', 'auth/profile', { token: referrer.token })).body.data.wallet;
+  assert.equal(referrerWallet.bonusBalance, 5160);
+  assertMoneyConserved(assert, sandbox);
+  await sandbox.stop();
+});
