@@ -41,8 +41,6 @@ std::optional<Decimal> Decimal::FromLiteral(const NumberLiteral& literal) {
     // Half away from zero: only the first digit dropped decides.
     if (kept >= 0 && kept < count && digits[kept] >= '5' && __builtin_add_overflow(units, 1, &units))
         return std::nullopt;
-    if (units > Bound)
-        return std::nullopt;
     return Decimal(literal.negative ? -units : units);
 }
 
