@@ -116,21 +116,21 @@ const Value* FindList(const Value& answer, std::initializer_list<std::string_vie
 
 QString ToText(const Value& value) {
     switch (value.type()) {
-    case Value::value_t::string:
-        return QString::fromStdString(value.get_ref<const std::string&>());
-    case Value::value_t::number_integer:
-        return QString::number(value.get<long long>());
-    case Value::value_t::number_unsigned:
-        return QString::number(value.get<unsigned long long>());
-    case Value::value_t::number_float:
-        return PlainNumberText(value.get<double>());
-    case Value::value_t::boolean:
-        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    case Value::value_t::null:
-    case Value::value_t::discarded:
-        return QString();
-    default:
-        return QString::fromStdString(value.dump(-1, ' ', false, Value::error_handler_t::replace));
+        case Value::value_t::string:
+            return QString::fromStdString(value.get_ref<const std::string&>());
+        case Value::value_t::number_integer:
+            return QString::number(value.get<long long>());
+        case Value::value_t::number_unsigned:
+            return QString::number(value.get<unsigned long long>());
+        case Value::value_t::number_float:
+            return PlainNumberText(value.get<double>());
+        case Value::value_t::boolean:
+            return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+        case Value::value_t::null:
+        case Value::value_t::discarded:
+            return QString();
+        default:
+            return QString::fromStdString(value.dump(-1, ' ', false, Value::error_handler_t::replace));
     }
 }
 

@@ -135,9 +135,10 @@ std::optional<NumberLiteral> LiteralOf(double value, int significantDigits) {
     if (!std::isfinite(value))
         return std::nullopt;
     char buffer[64];
-    const auto [end, error] = significantDigits > 0
-        ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1)
-        : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const auto [end, error] =
+        significantDigits > 0
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1)
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     if (error != std::errc())
         return std::nullopt;
     return ScanNumber(QString::fromLatin1(buffer, end - buffer), Thousands::Refused);

@@ -8,9 +8,12 @@ namespace {
 
 const char* Name(ApiAnswer::Outcome outcome) {
     switch (outcome) {
-    case ApiAnswer::Outcome::Success: return "success";
-    case ApiAnswer::Outcome::Failure: return "failure";
-    case ApiAnswer::Outcome::Unreadable: return "unreadable";
+        case ApiAnswer::Outcome::Success:
+            return "success";
+        case ApiAnswer::Outcome::Failure:
+            return "failure";
+        case ApiAnswer::Outcome::Unreadable:
+            return "unreadable";
     }
     return "?";
 }
@@ -21,13 +24,23 @@ TEST(ApiAnswer, SuccessDecidesAndEachCallSaysWhatAbsenceMeans) {
     using enum ApiAnswer::Outcome;
     constexpr auto Pass = WhenAbsent::Pass;
     constexpr auto Fail = WhenAbsent::Fail;
-    const struct { const char* body; WhenAbsent whenAbsent; ApiAnswer::Outcome outcome; } cases[] = {
-        {R"({"success": true})", Fail, Success},     {R"({"success": false})", Pass, Failure},
-        {R"({})", Pass, Success},                    {R"({})", Fail, Failure},
-        {R"({"success": null})", Fail, Failure},     {R"({"success": " TRUE "})", Fail, Success},
-        {R"({"success": 0})", Pass, Failure},        {R"({"success": "maybe"})", Pass, Unreadable},
-        {R"({"status": true})", Fail, Failure},      {"plain text", Pass, Unreadable},
-        {"[1]", Pass, Unreadable},                   {"", Pass, Unreadable},
+    const struct {
+        const char* body;
+        WhenAbsent whenAbsent;
+        ApiAnswer::Outcome outcome;
+    } cases[] = {
+        {R"({"success": true})", Fail, Success},
+        {R"({"success": false})", Pass, Failure},
+        {R"({})", Pass, Success},
+        {R"({})", Fail, Failure},
+        {R"({"success": null})", Fail, Failure},
+        {R"({"success": " TRUE "})", Fail, Success},
+        {R"({"success": 0})", Pass, Failure},
+        {R"({"success": "maybe"})", Pass, Unreadable},
+        {R"({"status": true})", Fail, Failure},
+        {"plain text", Pass, Unreadable},
+        {"[1]", Pass, Unreadable},
+        {"", Pass, Unreadable},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(Name(ApiAnswer(QString::fromUtf8(c.body)).Judge(c.whenAbsent)), Name(c.outcome)) << c.body;
@@ -35,7 +48,10 @@ TEST(ApiAnswer, SuccessDecidesAndEachCallSaysWhatAbsenceMeans) {
 
 TEST(ApiAnswer, WithdrawalCallsAlsoTakeTheStatusKeys) {
     using enum ApiAnswer::Outcome;
-    const struct { const char* body; ApiAnswer::Outcome outcome; } cases[] = {
+    const struct {
+        const char* body;
+        ApiAnswer::Outcome outcome;
+    } cases[] = {
         {R"({"status_code": 1})", Success},
         {R"({})", Success},
         {R"({"status": false})", Failure},
@@ -56,7 +72,12 @@ TEST(ApiAnswer, WithdrawalCallsAlsoTakeTheStatusKeys) {
 TEST(ApiAnswer, MessageIsMessageThenErrorThenTheFallback) {
     constexpr auto Fallback = PlainBody::Fallback;
     constexpr auto Shown = PlainBody::Shown;
-    const struct { const char* body; PlainBody plain; const char* message; const char* messageOnly; } cases[] = {
+    const struct {
+        const char* body;
+        PlainBody plain;
+        const char* message;
+        const char* messageOnly;
+    } cases[] = {
         {R"({"message": "OTP sent", "error": "x"})", Fallback, "OTP sent", "OTP sent"},
         {R"({"error": "Bad number"})", Fallback, "Bad number", "fixed"},
         {R"({"message": "  ", "error": "Bad number"})", Fallback, "Bad number", "fixed"},

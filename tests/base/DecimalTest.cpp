@@ -26,7 +26,10 @@ TEST(Decimal, AddsWithoutBinaryError) {
 
 TEST(Decimal, ParsesLenientlyAndRefusesWhatDoesNotFit) {
     const std::optional<QString> no;
-    const struct { const char* text; std::optional<QString> value; } cases[] = {
+    const struct {
+        const char* text;
+        std::optional<QString> value;
+    } cases[] = {
         {" 10.5 ", "10.5"},
         {"1,234.50", "1234.5"},
         {"-1.5e3", "-1500"},

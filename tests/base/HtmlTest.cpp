@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 TEST(Html, DecodesNamedAndNumericReferences) {
-    const struct { const char* html; const char* text; } cases[] = {
+    const struct {
+        const char* html;
+        const char* text;
+    } cases[] = {
         {"&amp;&lt;&gt;&quot;&apos;", "&<>\"'"},
         {"a&nbsp;b", "a\u00A0b"},
         {"&#8377;&#x20B9;&#X20b9;", "₹₹₹"},
@@ -30,7 +33,10 @@ TEST(Html, LongHostileTextsAreReadInLinearTime) {
 }
 
 TEST(Html, CleansContentTextsForReading) {
-    const struct { const char* html; const char* text; } cases[] = {
+    const struct {
+        const char* html;
+        const char* text;
+    } cases[] = {
         {"<p>Play <strong>fair</strong>&nbsp;always</p>\n<p>Read <em>this</em></p>\n",
          "Play <b>fair</b>\u00A0always\n\nRead this"},
         {"<p>One</p><p>Two</p>", "One\n\nTwo"},
@@ -48,7 +54,10 @@ TEST(Html, CleansContentTextsForReading) {
 }
 
 TEST(Html, RichLabelsHonourBoldAndEscapeTheRest) {
-    const struct { const char* text; const char* rich; } cases[] = {
+    const struct {
+        const char* text;
+        const char* rich;
+    } cases[] = {
         {"<b>Win</b> big", "<b>Win</b> big"},
         {"<b style=\"color:red\">x</b >", "<b>x</b>"},
         {"Tom & Jerry \"live\"", "Tom &amp; Jerry &quot;live&quot;"},

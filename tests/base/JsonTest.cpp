@@ -19,8 +19,18 @@ TEST(Json, HostileBodiesTakeTheOrdinaryFailurePath) {
     const QByteArray tooDeep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
     const QByteArray tooLarge = '"' + QByteArray(Json::MaxBytes, 'a') + '"';
     const QByteArray cases[] = {
-        "", "{", "plain text", "NaN", "[Infinity]", "{\"a\":1e400}", "\xff\xfe", "\"\xc3\x28\"", "\"\\ud800\"",
-        "{\"a\":1} trailing", tooDeep, tooLarge,
+        "",
+        "{",
+        "plain text",
+        "NaN",
+        "[Infinity]",
+        "{\"a\":1e400}",
+        "\xff\xfe",
+        "\"\xc3\x28\"",
+        "\"\\ud800\"",
+        "{\"a\":1} trailing",
+        tooDeep,
+        tooLarge,
     };
     for (const auto& body : cases) {
         const auto parsed = Json::Parse(body);
@@ -56,9 +66,21 @@ TEST(Json, TypedReadsConvertWhatTheServerMixes) {
     EXPECT_TRUE(Json::Bool(root, "b"));
     EXPECT_TRUE(Json::Bool(root, "missing", true));
 
-    const struct { const char* path; const char* text; } texts[] = {
-        {"t", "hi"}, {"n", "5"}, {"f", "10.5"}, {"b", "true"}, {"none", ""}, {"missing", ""}, {"obj", R"({"x":1})"},
-        {"data.user.name", "Asha"}, {"data.user.userId", "1024"}, {"data.user.mobile", ""}, {"t.x", ""},
+    const struct {
+        const char* path;
+        const char* text;
+    } texts[] = {
+        {"t", "hi"},
+        {"n", "5"},
+        {"f", "10.5"},
+        {"b", "true"},
+        {"none", ""},
+        {"missing", ""},
+        {"obj", R"({"x":1})"},
+        {"data.user.name", "Asha"},
+        {"data.user.userId", "1024"},
+        {"data.user.mobile", ""},
+        {"t.x", ""},
     };
     for (const auto& c : texts)
         EXPECT_EQ(Json::Text(root, c.path), QString::fromUtf8(c.text)) << c.path;
@@ -102,7 +124,10 @@ TEST(Json, LooksUpUnderSeveralPathsInOrder) {
 
 TEST(Json, FindsAListWhereverTheAnswerPutsIt) {
     const std::initializer_list<std::string_view> paths = {"data.bets", "data.items", "bets", "items", "data"};
-    const struct { const char* body; const char* list; } cases[] = {
+    const struct {
+        const char* body;
+        const char* list;
+    } cases[] = {
         {R"([1, 2])", "[1,2]"},
         {R"({"bets": [1], "data": {"items": [2]}})", "[2]"},
         {R"({"data": {"bets": "none"}, "items": [3]})", "[3]"},
@@ -117,7 +142,10 @@ TEST(Json, FindsAListWhereverTheAnswerPutsIt) {
 }
 
 TEST(Json, FirstNumberTakesTheFirstKeyThatParses) {
-    const struct { const char* payload; double value; } cases[] = {
+    const struct {
+        const char* payload;
+        double value;
+    } cases[] = {
         {R"({"multiplier": "abc", "currentMultiplier": " 2.50 "})", 2.5},
         {R"({"crashMultiplier": "2.00", "crashPoint": 1.9})", 2.0},
         {R"({"crashMultiplier": null, "crashPoint": 1.9})", 1.9},
@@ -127,7 +155,9 @@ TEST(Json, FirstNumberTakesTheFirstKeyThatParses) {
     };
     for (const auto& c : cases) {
         const auto payload = Read(c.payload);
-        EXPECT_DOUBLE_EQ(Json::FirstNumber(payload, {"crashMultiplier", "crashPoint", "multiplier",
-                                                     "currentMultiplier", "value"}), c.value) << c.payload;
+        EXPECT_DOUBLE_EQ(
+            Json::FirstNumber(payload, {"crashMultiplier", "crashPoint", "multiplier", "currentMultiplier", "value"}),
+            c.value)
+            << c.payload;
     }
 }
