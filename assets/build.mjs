@@ -13,7 +13,7 @@ import { Worker } from 'node:worker_threads';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-const PictureModules = ['common'];
+const PictureModules = ['common', 'signin', 'lobby', 'cashier', 'dragon_tiger', 'dragon_tiger_frames', 'cards', 'chips', 'vip_frames', 'soarix', 'soarix_frames'];
 
 function parseArgs(argv) {
   const args = { out: null, jobs: 4, force: false, catalog: false };
