@@ -1,9 +1,9 @@
 // The Dragon Tiger table: felt and rail, bet areas with their odds, emblems, timer, result chips, seats,
 // the round intro, the phase banners, the waiting panel and the full history's pieces.
 import { gameIcon, noto } from '../lib/icons.mjs';
-import { DisplayFont, GoldStops, box, circleBox, frameRing, halo, plate, rays, softShadow, sparkle, title } from '../lib/kit.mjs';
+import { DisplayFont, GoldStops, box, frameRing, halo, plate, rays, softShadow, sparkle, title } from '../lib/kit.mjs';
 import { Material, Palette, mix } from '../lib/palette.mjs';
-import { Doc, el, f, rng, rrect } from '../lib/svg.mjs';
+import { Doc, el, rng } from '../lib/svg.mjs';
 
 export const group = 'dragon tiger';
 
@@ -173,7 +173,6 @@ function introFrame(side) {
   d.add(halo(d, w / 2, h / 2, w / 2, h / 2, s.c, 0.5));
   d.add(softShadow(d, shape, { dy: 8, blur: 10, opacity: 0.7 }));
   d.add(el('path', { d: shape(0), fill: d.radial([[0, s.light], [0.35, s.c], [0.8, s.dark], [1, '#0A0618']], { cx: 0.5, cy: 0.42, r: 0.7 }) }));
-  d.add(el('path', { d: shape(0), fill: 'none' }));
   d.add(rays(d, w / 2, h * 0.42, 300, 18, '#FFFFFF', 0.22, 0.45));
   d.add(frameRing(d, shape, 10, 'gold'));
   d.add(el('path', { d: shape(16), fill: 'none', stroke: Palette.goldLight, 'stroke-width': 2, opacity: 0.6 }));
@@ -221,9 +220,7 @@ function banner(text, mat, glow) {
   const m = Material[mat];
   for (const side of [-1, 1]) {
     const x0 = side < 0 ? 40 : w - 40;
-    const tail = `M${x0},52 L${x0 + side * -10},52 L${x0 + side * -10},126 L${x0},126 L${x0 + side * 34},89Z`;
     d.add(el('path', { d: `M${x0 - side * 70},44 L${x0 + side * 30},44 L${x0 + side * 8},89 L${x0 + side * 30},134 L${x0 - side * 70},134Z`, fill: d.linear([[0, m[2]], [1, m[3]]], 90), stroke: '#2A0F05', 'stroke-width': 2 }));
-    void tail;
   }
   const shape = box(80, 30, w - 160, 110, 18);
   d.add(plate(d, shape, { mat, frameWidth: 5, shadowDy: 6 }));

@@ -1,5 +1,5 @@
 // Frame sequences of the Dragon Tiger table: the win over each side and the fire around face-down cards.
-import { DisplayFont, halo, rays, sparkle, title } from '../lib/kit.mjs';
+import { halo, rays, sparkle, title } from '../lib/kit.mjs';
 import { Palette } from '../lib/palette.mjs';
 import { Doc, el, f, rng, rrect } from '../lib/svg.mjs';
 import { Side } from './dragon_tiger.mjs';
@@ -104,7 +104,6 @@ function cardFire(i, n) {
     const x = bx + Math.sin(u * 6 + k) * 6;
     d.add(el('circle', { cx: x, cy: y, r: 1.6 + r(), fill: '#FFD27A', opacity: 1 - u, filter: d.blur(0.6) }));
   }
-  void DisplayFont;
   return d;
 }
 

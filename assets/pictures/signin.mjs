@@ -17,8 +17,6 @@ function curtain(d, W, H, side) {
     const w = width / folds;
     out.push(el('rect', { x: f(x), y: 0, width: f(w + 1), height: H, fill: d.linear([[0, '#2A0818'], [0.5, '#8E1838'], [1, '#2A0818']], 0) }));
   }
-  const hem = side < 0 ? `M${width},0 C${width - 60},${H * 0.4} ${width - 30},${H * 0.7} ${width - 120},${H} L${width},${H}Z` : `M${W - width},0 C${W - width + 60},${H * 0.4} ${W - width + 30},${H * 0.7} ${W - width + 120},${H} L${W - width},${H}Z`;
-  out.push(el('path', { d: hem, fill: '#0A0518', opacity: 0.001 }));
   const clipPath = side < 0 ? `M0,0 H${width} C${width - 60},${H * 0.4} ${width - 30},${H * 0.7} ${width - 120},${H} H0Z` : `M${W},0 H${W - width} C${W - width + 60},${H * 0.4} ${W - width + 30},${H * 0.7} ${W - width + 120},${H} H${W}Z`;
   const clip = d.clip(el('path', { d: clipPath }));
   return el('g', { 'clip-path': clip, filter: d.dropShadow({ dx: side * 10, dy: 0, blur: 14, opacity: 0.7 }) }, out.join('') + el('rect', { x: x0, y: 0, width, height: H, fill: d.linear([[0, '#000000', 0.5], [0.25, '#000000', 0], [1, '#000000', 0.3]], 90) }));
@@ -63,7 +61,7 @@ function wordmark() {
   d.add(el('text', { ...common, fill: 'none', stroke: '#3A1A05', 'stroke-width': 18, 'stroke-linejoin': 'round' }, 'ZORVIK'));
   d.add(el('text', { ...common, fill: 'none', stroke: d.linear(GoldStops, 90), 'stroke-width': 10, 'stroke-linejoin': 'round' }, 'ZORVIK'));
   d.add(el('text', { ...common, fill: d.linear([[0, '#4A1A6B'], [1, '#1A0830']], 90) }, 'ZORVIK'));
-  d.add(el('text', { ...common, fill: d.linear(GoldTextStops, 90), transform: 'translate(0 -1)', 'clip-path': undefined, opacity: 1 }, 'ZORVIK'));
+  d.add(el('text', { ...common, fill: d.linear(GoldTextStops, 90), transform: 'translate(0 -1)' }, 'ZORVIK'));
   d.add(el('text', { ...common, fill: 'none', stroke: '#FFFFFF', 'stroke-width': 1.2, opacity: 0.5 }, 'ZORVIK'));
   d.add(sparkle(d, 112, 44, 16), sparkle(d, 540, 150, 12), sparkle(d, 470, 36, 9));
   return d;

@@ -1,6 +1,6 @@
 // The Soarix table: night sky, plane, waiting arrows, stars, the flew-away backdrop, the win popup,
 // mode switch, the big bet button and the history pieces.
-import { DisplayFont, GoldStops, box, halo, plate, softShadow, sparkle, title } from '../lib/kit.mjs';
+import { GoldStops, box, halo, plate, softShadow, sparkle, title } from '../lib/kit.mjs';
 import { Palette, mix } from '../lib/palette.mjs';
 import { Doc, el, f, rng } from '../lib/svg.mjs';
 
