@@ -6,14 +6,14 @@
 //
 // Outputs newer than all of their inputs are kept. Any failure ends the build with a non-zero exit.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, readdirSync, renameSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { Worker } from 'node:worker_threads';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-const PictureModules = ['common'];
+const PictureModules = ['common', 'signin', 'lobby', 'cashier', 'dragon_tiger', 'dragon_tiger_frames', 'cards', 'chips', 'vip_frames', 'soarix', 'soarix_frames'];
 
 function parseArgs(argv) {
   const args = { out: null, jobs: 4, force: false, catalog: false };
@@ -37,6 +37,14 @@ function mtime(path) {
   }
 }
 
+// A picture module and the sibling modules it draws with, followed through their own imports.
+function moduleFiles(file, seen = new Set()) {
+  if (seen.has(file)) return seen;
+  seen.add(file);
+  for (const m of readFileSync(file, 'utf8').matchAll(/from '\.\/([a-z_]+\.mjs)'/g)) moduleFiles(join(dirname(file), m[1]), seen);
+  return seen;
+}
+
 function libFiles() {
   return readdirSync(join(here, 'lib')).map((n) => join(here, 'lib', n));
 }
@@ -50,6 +58,7 @@ export async function collect() {
     const file = join(here, 'pictures', `${m}.mjs`);
     const mod = await import(pathToFileURL(file));
     const jobs = [];
+    const inputs = [...moduleFiles(file), ...shared];
     const entries = mod.pictures();
     for (const p of entries) {
       const names = p.frames ? Array.from({ length: p.frames }, (_, i) => `${p.name}_${String(i).padStart(2, '0')}`) : [p.name];
@@ -57,7 +66,7 @@ export async function collect() {
         jobs.push({
           kind: 'picture',
           out: join(p.area, `${name}.png`),
-          inputs: [file, ...shared],
+          inputs,
           w: p.w,
           h: p.h,
           cost: (p.w * p.h) / 20000,

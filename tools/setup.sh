@@ -11,7 +11,7 @@ PACKAGES=(
     qml6-module-qt-labs-folderlistmodel qml6-module-qtwebview qml6-module-qtwebengine
     qml6-module-qtmultimedia qml6-module-qtquick-shapes
     libsodium-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    librsvg2-bin fonts-inter fonts-league-spartan nodejs npm
+    librsvg2-bin fonts-inter fonts-league-spartan
 )
 
 say() { printf '\033[1m%s\033[0m\n' "$*"; }
@@ -21,6 +21,8 @@ install_packages() {
     for package in "${PACKAGES[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
+    # Node.js may come from elsewhere than Debian; only a missing one is installed.
+    command -v node >/dev/null && command -v npm >/dev/null || missing+=(nodejs npm)
     [ ${#missing[@]} -eq 0 ] && return
     say "Installing Debian packages: ${missing[*]}"
     local sudo=()

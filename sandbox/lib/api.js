@@ -12,7 +12,7 @@ function api({ accounts, cashier, dragonTiger, soarix, walletOf }) {
   const router = express.Router();
   const open = (handle) => route((req) => handle(req));
   const signedIn = (handle) => route((req) => handle(accounts.requireUser(req), req));
-  const body = (req, spec) => read(req.body, spec);
+  const body = (req, schema) => read(req.body, schema);
 
   // sign-in
   router.post('/auth/guest-login', open((req) => accounts.guestLogin({ deviceName: '', ...body(req, { deviceId: 'text', deviceName: 'text?' }) })));

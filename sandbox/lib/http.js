@@ -14,15 +14,15 @@ const refuse = (message) => {
   throw new Refusal(message);
 };
 
-// Reads the members of `spec` from a JSON body. Kinds: text, int, money (rupees, at most two
+// Reads the members of `schema` from a JSON body. Kinds: text, int, money (rupees, at most two
 // decimals, returned as paise); a trailing "?" makes a member optional (absent or null reads as
 // undefined). Anything else throws Malformed, before the handler has touched any state.
-function read(body, spec) {
+function read(body, schema) {
   if (body === null || typeof body !== 'object' || Array.isArray(body)) throw new Malformed('The request body must be a JSON object.');
   const out = {};
-  for (const [name, kindSpec] of Object.entries(spec)) {
-    const optional = kindSpec.endsWith('?');
-    const kind = optional ? kindSpec.slice(0, -1) : kindSpec;
+  for (const [name, kindSchema] of Object.entries(schema)) {
+    const optional = kindSchema.endsWith('?');
+    const kind = optional ? kindSchema.slice(0, -1) : kindSchema;
     const value = body[name];
     if (value === undefined || value === null) {
       if (!optional) throw new Malformed(`"${name}" is missing.`);

@@ -1,6 +1,6 @@
 #include "ui/Label.h"
 
-#include <QRegularExpression>
+#include "base/Html.h"
 
 Label::Label(QQuickItem* parent) : SceneObject(parent) {}
 
@@ -11,16 +11,7 @@ void Label::SetText(const QString& value) {
     emit textChanged();
 }
 
-QString Label::ShownText() const {
-    if (!rich)
-        return text;
-    // Escape everything, then let the bold tags alone through.
-    QString escaped = text.toHtmlEscaped();
-    static const QRegularExpression bold(QStringLiteral("&lt;(/?)b&gt;"), QRegularExpression::CaseInsensitiveOption);
-    escaped.replace(bold, QStringLiteral("<\\1b>"));
-    escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return escaped;
-}
+QString Label::ShownText() const { return rich ? Html::BoldOnlyRichText(text) : text; }
 
 void Label::SetRich(bool value) {
     if (rich == value)
