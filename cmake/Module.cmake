@@ -23,9 +23,21 @@ function(zorvik_module name)
     zorvik_warnings(${target})
     if(ARG_URI)
         string(REPLACE "." "/" uri_path ${ARG_URI})
+        # QML tooling reads the modules that this one builds on, so that inherited types resolve.
+        set(qml_dependencies "")
+        foreach(dependency IN LISTS ARG_DEPENDS)
+            if(TARGET ${dependency})
+                get_target_property(dependency_uri ${dependency} ZORVIK_URI)
+                if(dependency_uri)
+                    list(APPEND qml_dependencies ${dependency_uri})
+                endif()
+            endif()
+        endforeach()
+        set_target_properties(${target} PROPERTIES ZORVIK_URI ${ARG_URI})
         qt_add_qml_module(${target}
             URI ${ARG_URI}
             VERSION 1.0
+            DEPENDENCIES QtQuick ${qml_dependencies}
             QML_FILES ${ARG_QML}
             RESOURCES ${ARG_RESOURCES}
             OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${uri_path}

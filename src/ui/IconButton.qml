@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Engine
 
 // A round icon button with an optional caption under it.
 ButtonBase {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Engine
 
 // A text input of the kit: a dark well with a gold rim that lights up while it is edited.
 InputFieldBase {

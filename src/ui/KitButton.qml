@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Engine
 
 // The kit's large button: primary (green, go and money), secondary (violet with a gold frame) or danger
 // (red), with its label; pressed and disabled look it.

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Engine
 
 // A label of the kit. Its look is set here; its text lives in C++.
 LabelBase {
@@ -6,7 +7,6 @@ LabelBase {
     property int fontSize: Theme.body
     property bool bold: false
     property bool display: false                 // the display face, for titles and big figures
-    property bool figures: false                 // tabular figures, for anything that counts
     property int horizontalAlignment: Text.AlignHCenter
     property int verticalAlignment: Text.AlignVCenter
     property bool wrap: false
@@ -24,7 +24,6 @@ LabelBase {
         font.family: root.display ? Theme.displayFont : Theme.bodyFont
         font.pixelSize: root.fontSize
         font.bold: root.bold
-        font.features: root.figures ? { "tnum": 1 } : {}
         horizontalAlignment: root.horizontalAlignment
         verticalAlignment: root.verticalAlignment
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
@@ -41,10 +40,12 @@ LabelBase {
             model: root.characterOffsets.length > 0 ? root.text.length : 0
             Text {
                 required property int index
+                // qmllint disable unqualified
                 text: root.text.charAt(index)
                 color: root.color
                 font: shown.font
                 transform: Translate { y: -(root.characterOffsets[index] || 0) }
+                // qmllint enable unqualified
             }
         }
     }

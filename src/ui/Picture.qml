@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Engine
 
 // A picture of the kit. Pictures are made at twice their size; a nine-sliced one keeps a border of
 // `border` canvas units while its middle stretches.

@@ -8,6 +8,18 @@ namespace {
 qreal Read(const QQuickItem* flickable, const char* name) { return flickable->property(name).toReal(); }
 }  // namespace
 
+// The content is declared inside the view; it scrolls inside the skin's flickable.
+void ScrollView::componentComplete() {
+    SceneObject::componentComplete();
+    QQuickItem* content = flickable ? flickable->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return;
+    for (QQuickItem* child : childItems()) {
+        if (qobject_cast<SceneObject*>(child))
+            child->setParentItem(content);
+    }
+}
+
 qreal ScrollView::VerticalNormalizedPosition() const {
     if (!flickable)
         return 1;

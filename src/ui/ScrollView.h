@@ -23,6 +23,9 @@ public:
 signals:
     void flickableChanged();
 
+protected:
+    void componentComplete() override;
+
 private:
     QQuickItem* flickable = nullptr;
 };

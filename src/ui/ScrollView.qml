@@ -1,9 +1,9 @@
 import QtQuick
+import Zorvik.Engine
 
-// A clipped, flickable view. Declare the content (one scene object) inside it.
+// A clipped, flickable view. Declare the content (one scene object) inside it; it moves into the flickable.
 ScrollViewBase {
     id: root
-    default property alias content: flick.contentData
     property bool vertical: true
     clip: true
     flickable: flick

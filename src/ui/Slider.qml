@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Engine
 
 // A progress bar of the kit: a sunken track and a gold fill.
 SliderBase {

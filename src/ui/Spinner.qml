@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Engine
 
 // The kit's loader spinner, turned by a LoaderSpinner component set on it by the scene.
 Picture {
