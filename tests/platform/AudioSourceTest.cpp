@@ -1,35 +1,14 @@
 #include "TestServer.h"
+#include "Wav.h"
 
 #include "platform/AudioSource.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A short square-wave WAV file, the format that the sound layer plays.
-QUrl WriteWav(const QString& path, int milliseconds) {
-    const int rate = 8000;
-    QByteArray samples(rate * milliseconds / 1000 * 2, 0);
-    for (qsizetype i = 0; i < samples.size() / 2; ++i)
-        qToLittleEndian<qint16>(i % 40 < 20 ? 6000 : -6000, samples.data() + 2 * i);
-    QByteArray wav("RIFF");
-    auto add32 = [&](quint32 value) { wav.append(4, 0), qToLittleEndian(value, wav.data() + wav.size() - 4); };
-    auto add16 = [&](quint16 value) { wav.append(2, 0), qToLittleEndian(value, wav.data() + wav.size() - 2); };
-    add32(36 + quint32(samples.size()));
-    wav += "WAVEfmt ";
-    add32(16), add16(1), add16(1), add32(rate), add32(rate * 2), add16(2), add16(16);
-    wav += "data";
-    add32(quint32(samples.size()));
-    wav += samples;
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(wav);
-    return QUrl::fromLocalFile(path);
-}
 
 TEST(AudioSource, LoopsItsClipAndPlaysOneShotsOnTop) {
     QTemporaryDir folder;
