@@ -74,7 +74,9 @@ std::optional<QString> Unseal(const std::string& stored, const QByteArray& key) 
 std::optional<Value> ReadEntry(const Json& entry, const QByteArray& key, bool& unopened) {
     if (!entry.is_object() || entry.size() != 1)
         return std::nullopt;
-    const auto& [kind, value] = *entry.items().begin();
+    const auto only = entry.begin();
+    const std::string& kind = only.key();
+    const Json& value = only.value();
     if (kind == "int" && value.is_number_integer()) {
         const auto number = value.get<long long>();
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())

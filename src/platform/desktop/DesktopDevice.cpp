@@ -12,6 +12,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -53,6 +54,10 @@ DesktopDevice::DesktopDevice(QString dataFolder, QObject* parent) : dataFolder(s
         connect(input, &QInputMethod::keyboardRectangleChanged, this, &Device::keyboardChanged);
         connect(input, &QInputMethod::visibleChanged, this, &Device::keyboardChanged);
     }
+}
+
+QString DesktopDevice::DefaultDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void DesktopDevice::AttachWindow(QWindow* newWindow) {

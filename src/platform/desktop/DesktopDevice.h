@@ -13,6 +13,8 @@ class DesktopDevice : public Device {
 
 public:
     explicit DesktopDevice(QString dataFolder, QObject* parent = nullptr);
+    // The user's own data folder for the app, for when no folder is given.
+    static QString DefaultDataFolder();
 
     // The window whose Escape key is the back key.
     void AttachWindow(QWindow* window);
