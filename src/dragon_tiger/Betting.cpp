@@ -44,7 +44,7 @@ void Betting::PlaceBet(BetSide side) {
     const int chip = table->chips.selectedChip;
     if (balance < chip) {
         if (balanceText)
-            table->Spawn(table->tweens.Shake(balanceText));
+            table->Spawn(table->tweens.Shake(balanceText.data()));
         return ShowCommonError(QStringLiteral("Insufficient balance."));
     }
     if (useBackendGame)
@@ -109,7 +109,7 @@ void Betting::ApplySuccessfulBet(BetSide side, qint64 amount, bool deductLocalBa
     else if (table->chips.selectedChipButton && destination)
         table->flight.PlayFlyingChipAnimation(table->chips.selectedChipButton, destination, holder);
     if (destination)
-        table->Spawn(table->tweens.ButtonClickAnimation(destination, table->tweens.buttonClickDuration));
+        table->Spawn(table->tweens.ButtonClickAnimation(destination, table->buttonClickDuration));
     UpdateUI();
 }
 
@@ -123,7 +123,8 @@ void Betting::ClearRound() {
 void Betting::UpdateUI() {
     if (balanceText)
         balanceText->SetText(FormatNumber(balance, "N0"));
-    const std::pair<Label*, qint64> sides[] = {{dragonBetText, dragonBet}, {tieBetText, tieBet}, {tigerBetText, tigerBet}};
+    const std::pair<Label*, qint64> sides[] = {
+        {dragonBetText, dragonBet}, {tieBetText, tieBet}, {tigerBetText, tigerBet}};
     for (const auto& [label, amount] : sides) {
         if (label)
             label->SetText(FormatNumber(amount, "N0"));
@@ -192,7 +193,7 @@ void Betting::ApplyWallet(const WalletPayload* wallet, bool pulse) {
                   .arg(balance));
     UpdateUI();
     if (pulse && balanceText)
-        table->Spawn(table->tweens.Pulse(balanceText, 1.12f));
+        table->Spawn(table->tweens.Pulse(balanceText.data(), 1.12f));
 }
 
 void Betting::HandleWalletUpdated(const WalletUpdatedPayload* wallet) { ApplyWallet(wallet, false); }

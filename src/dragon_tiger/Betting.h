@@ -7,7 +7,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 
-class CommonErrorPopup;
+#include "common/CommonErrorPopup.h"
 
 // The player's money at the table: the bet taps and their request, the own totals per side, the round's
 // Dragon/Tiger rate, and the balance, which only the server's wallet changes.

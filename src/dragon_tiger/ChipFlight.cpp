@@ -20,8 +20,9 @@ SceneObject* ChipFlight::PlayerHolder(BetSide side) const {
 }
 
 void ChipFlight::ClearHolders() {
-    for (SceneObject* holder : {dragonChipContainer.data(), tieChipContainer.data(), tigerChipContainer.data(),
-                                vipDragonChipContainer.data(), vipTieChipContainer.data(), vipTigerChipContainer.data()}) {
+    for (SceneObject* holder :
+         {dragonChipContainer.data(), tieChipContainer.data(), tigerChipContainer.data(), vipDragonChipContainer.data(),
+          vipTieChipContainer.data(), vipTigerChipContainer.data()}) {
         if (!holder)
             continue;
         const auto chips = holder->Children();

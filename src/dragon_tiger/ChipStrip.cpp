@@ -195,7 +195,8 @@ Routine ChipStrip::AnimateChipArrowLoop() {
     }
     const QPointF home = chipArrowHomePosition;
     while (arrow) {
-        const QPointF away = home + QPointF(chipShowingPreviousArrow ? -chipArrowMoveDistance : chipArrowMoveDistance, 0);
+        const QPointF away =
+            home + QPointF(chipShowingPreviousArrow ? -chipArrowMoveDistance : chipArrowMoveDistance, 0);
         const QPointF legs[][2] = {{home, away}, {away, home}};
         for (const auto& leg : legs) {
             for (float elapsed = 0; arrow && elapsed < chipArrowMoveDuration;) {

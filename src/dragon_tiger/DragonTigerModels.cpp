@@ -60,7 +60,9 @@ void Read(const Json::Value& value, int& member) {
     member = static_cast<int>(number);
 }
 
-void Read(const Json::Value& value, long long& member) { member = Converted(Json::ToInteger(value), value, "a whole number"); }
+void Read(const Json::Value& value, long long& member) {
+    member = Converted(Json::ToInteger(value), value, "a whole number");
+}
 
 void Read(const Json::Value& value, double& member) { member = Converted(Json::ToNumber(value), value, "a number"); }
 

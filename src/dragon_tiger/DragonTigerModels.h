@@ -337,8 +337,25 @@ void AfterRead(RoundSettledPayload& record);
 template <class Record>
 void AfterRead(Record&) {}
 
+// A record that names its members.
+template <class Record>
+concept WireRecord = requires(const Record& record) {
+    Record::Fields(record, [](const char*, const auto&) {});
+};
+
+// Declared before any is defined, so that each finds the others.
 template <class Record>
 void Read(const Json::Value& value, Record& record);
+template <class Record>
+void Read(const Json::Value& value, std::optional<Record>& member);
+template <class Record>
+void Read(const Json::Value& value, std::vector<Record>& list);
+template <class Member>
+Json::Value Write(const std::optional<Member>& member);
+template <class Record>
+Json::Value Write(const std::vector<Record>& list);
+template <WireRecord Record>
+Json::Value Write(const Record& record);
 
 template <class Record>
 void Read(const Json::Value& value, std::optional<Record>& member) {
@@ -351,7 +368,8 @@ void Read(const Json::Value& value, std::optional<Record>& member) {
 template <class Record>
 void Read(const Json::Value& value, std::vector<Record>& list) {
     if (!value.is_array())
-        throw Json::ReadError("a list was expected: " + value.dump(-1, ' ', false, Json::Value::error_handler_t::replace));
+        throw Json::ReadError("a list was expected: " +
+                              value.dump(-1, ' ', false, Json::Value::error_handler_t::replace));
     list.clear();
     list.reserve(value.size());
     for (const auto& element : value)
@@ -388,8 +406,7 @@ Json::Value Write(const std::vector<Record>& list) {
     return array;
 }
 
-template <class Record>
-    requires requires(const Record& r) { Record::Fields(r, [](const char*, const auto&) {}); }
+template <WireRecord Record>
 Json::Value Write(const Record& record) {
     Json::Value object = Json::Value::object();
     Record::Fields(record, [&object](const char* name, const auto& member) { object[name] = Write(member); });

@@ -247,11 +247,19 @@ QString TokenText(const Json::Value* value) {
 
 std::optional<BetSide> GetBetHistoryResult(const Json::Value& record) {
     const Json::Value* candidates[] = {
-        Inside(record, "roundId", "winner"),  Member(record, "winner"),   Member(record, "winningSide"),
-        Member(record, "winnerSelection"),    Inside(record, "result", "winner"),
-        Inside(record, "round", "winner"),    Member(record, "result"),   Member(record, "selection"),
-        Member(record, "betType"),            Member(record, "betSide"),  Member(record, "betOn"),
-        Member(record, "side"),               Inside(record, "bet", "selection"),
+        Inside(record, "roundId", "winner"),
+        Member(record, "winner"),
+        Member(record, "winningSide"),
+        Member(record, "winnerSelection"),
+        Inside(record, "result", "winner"),
+        Inside(record, "round", "winner"),
+        Member(record, "result"),
+        Member(record, "selection"),
+        Member(record, "betType"),
+        Member(record, "betSide"),
+        Member(record, "betOn"),
+        Member(record, "side"),
+        Inside(record, "bet", "selection"),
     };
     for (const Json::Value* candidate : candidates) {
         if (!candidate || candidate->is_object() || candidate->is_array())

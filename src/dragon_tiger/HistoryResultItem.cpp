@@ -26,8 +26,10 @@ void HistoryResultItem::OnCreate() {
 
 void HistoryResultItem::Setup(const QString& result) {
     const auto side = ReadResult(result);
-    const QUrl sprite = !side ? QUrl() : *side == BetSide::Dragon ? dragonSprite : *side == BetSide::Tiger ? tigerSprite
-                                                                                                            : tieSprite;
+    const QUrl sprite = !side                      ? QUrl()
+                        : *side == BetSide::Dragon ? dragonSprite
+                        : *side == BetSide::Tiger  ? tigerSprite
+                                                   : tieSprite;
     if (winnerText) {
         winnerText->SetText(side ? ResultCode(*side) : QStringLiteral("-"));
         winnerText->SetColor(Qt::white);

@@ -64,10 +64,10 @@ HistoryResultItem* ResultStrip::MakeChip(SceneObject* parent, const QString& res
     object->SetActive(true);
     chip->Setup(result);
     const auto side = ReadResult(result);
-    chip->SetResultImage(!side                            ? QUrl()
-                         : *side == BetSide::Dragon       ? dragonHistorySprite
-                         : *side == BetSide::Tiger        ? tigerHistorySprite
-                                                          : tieHistorySprite);
+    chip->SetResultImage(!side                      ? QUrl()
+                         : *side == BetSide::Dragon ? dragonHistorySprite
+                         : *side == BetSide::Tiger  ? tigerHistorySprite
+                                                    : tieHistorySprite);
     return chip;
 }
 

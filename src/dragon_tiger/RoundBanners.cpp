@@ -39,8 +39,10 @@ void RoundBanners::SetupBanners() {
 
 void RoundBanners::CacheRoundIntroPositions() {
     const std::pair<SceneObject*, QPointF*> parts[] = {
-        {dragonIntroFrameImage, &dragonIntroHomePosition}, {tigerIntroFrameImage, &tigerIntroHomePosition},
-        {dragonIntroImage, &dragonImageHomePosition},      {tigerIntroImage, &tigerImageHomePosition},
+        {dragonIntroFrameImage, &dragonIntroHomePosition},
+        {tigerIntroFrameImage, &tigerIntroHomePosition},
+        {dragonIntroImage, &dragonImageHomePosition},
+        {tigerIntroImage, &tigerImageHomePosition},
         {vsIntroImage, &vsIntroHomePosition},
     };
     roundIntroPositionsCached = false;
@@ -81,9 +83,8 @@ void RoundBanners::RestoreRoundIntroInstant() {
 void RoundBanners::SetRoundIntroVisible(bool visible) {
     if (roundStartIntroPanel)
         return roundStartIntroPanel->SetActive(visible);
-    for (SceneObject* part :
-         {dragonIntroFrameImage.data(), tigerIntroFrameImage.data(), dragonIntroImage.data(), tigerIntroImage.data(),
-          vsIntroImage.data()}) {
+    for (SceneObject* part : {dragonIntroFrameImage.data(), tigerIntroFrameImage.data(), dragonIntroImage.data(),
+                              tigerIntroImage.data(), vsIntroImage.data()}) {
         if (part)
             part->SetActive(visible);
     }

@@ -9,6 +9,8 @@ class DragonTigerGameManager;
 // Waits `seconds` when there are any, else goes on at once. (A co_await inside an `if` is a trap of the
 // compiler; a routine that may wait is the way round it.)
 Routine PauseFor(double seconds, TimeBase base);
+// A routine that ends at once, for a step that has nothing to wait for.
+Routine NoSteps();
 
 // One part of the Dragon Tiger table: it owns its state and its scene references, set from the scene as a group
 // of the table's controller (`cards.dragonCard: dragonCard`). Its routines run on the controller, so that they

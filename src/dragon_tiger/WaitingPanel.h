@@ -16,11 +16,11 @@ class WaitingPanel : public TablePart {
     SCENE_VALUE(float, waitingPanelSlideDistance, 1200)
     SCENE_VALUE(float, waitingPanelSlideDuration, 0.6f)  // unscaled
     SCENE_VALUE(float, waitingTextMoveDistance, 6)
-    SCENE_VALUE(float, waitingTextMoveSpeed, 5)       // radians per second
+    SCENE_VALUE(float, waitingTextMoveSpeed, 5)         // radians per second
     SCENE_VALUE(float, waitingCharacterWaveGap, 0.35f)  // radians from one character to the next
 
 public:
-    bool waitingForRoundResponse = false;  // the panel is asked to be shown
+    bool waitingForRoundResponse = false;    // the panel is asked to be shown
     double lastRoundSocketResponseTime = 0;  // unscaled seconds since start
     bool waitingPanelAtCenter = false;
 

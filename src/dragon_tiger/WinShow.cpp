@@ -218,6 +218,6 @@ Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> hold
     }
     if (text)
         Engine::Current()->Destroy(text);
-    Routine pulse = table->tweens.Pulse(balance, 1.18f);
+    Routine pulse = table->tweens.Pulse(balance.data(), 1.18f);
     co_await pulse;
 }
