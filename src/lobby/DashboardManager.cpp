@@ -453,28 +453,25 @@ void DashboardManager::SetDashboardData(const QString& userName, const QString& 
     SetReferralEarning(referralEarning);
 }
 
-void DashboardManager::SetWalletBalance(Decimal balance) {
-    currentBalance = std::max(balance, Decimal());
-    if (balanceText)
-        balanceText->SetText(FormatNumber(currentBalance, "0.##"));
+// A header amount is never negative and shows at most two decimals, without grouping.
+static void ShowAmount(Decimal& field, Label* label, Decimal amount, const char* labelName) {
+    field = std::max(amount, Decimal());
+    if (label)
+        label->SetText(FormatNumber(field, "0.##"));
     else
-        Log::Error(QStringLiteral("DashboardManager: balanceText assign nahi hai."));
+        Log::Error(QStringLiteral("DashboardManager: %1 assign nahi hai.").arg(QLatin1String(labelName)));
+}
+
+void DashboardManager::SetWalletBalance(Decimal balance) {
+    ShowAmount(currentBalance, balanceText, balance, "balanceText");
 }
 
 void DashboardManager::SetBonusBalance(Decimal bonusBalance) {
-    currentBonusBalance = std::max(bonusBalance, Decimal());
-    if (bonusText)
-        bonusText->SetText(FormatNumber(currentBonusBalance, "0.##"));
-    else
-        Log::Error(QStringLiteral("DashboardManager: bonusText assign nahi hai."));
+    ShowAmount(currentBonusBalance, bonusText, bonusBalance, "bonusText");
 }
 
 void DashboardManager::SetReferralEarning(Decimal referralEarning) {
-    currentReferralEarning = std::max(referralEarning, Decimal());
-    if (referralBonusText)
-        referralBonusText->SetText(FormatNumber(currentReferralEarning, "0.##"));
-    else
-        Log::Error(QStringLiteral("DashboardManager: referralBonusText assign nahi hai."));
+    ShowAmount(currentReferralEarning, referralBonusText, referralEarning, "referralBonusText");
 }
 
 void DashboardManager::SetProfileImage(const QUrl& profileSprite) {
