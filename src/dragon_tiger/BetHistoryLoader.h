@@ -7,6 +7,7 @@
 // new round. Loads never overlap: one asked for meanwhile runs once the current one ends.
 class BetHistoryLoader : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     bool betHistoryApiLoading = false;

@@ -13,6 +13,7 @@
 // Dragon/Tiger rate, and the balance, which only the server's wallet changes.
 class Betting : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(Label, balanceText)
     SCENE_REF(CommonErrorPopup, commonErrorPopup)
     SCENE_REF(Button, dragonBetButton)

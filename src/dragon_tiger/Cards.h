@@ -16,6 +16,7 @@
 // fire, the flip and the winner's enlargement. A version stamp ends every card animation of an old deal.
 class Cards : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(Picture, dragonCard)
     SCENE_REF(Picture, tigerCard)
     SCENE_REF(SceneObject, dragonFireParticle)

@@ -13,6 +13,7 @@
 // lies there, tilted and turned at a random spot, until the round is cleared or a win takes it away.
 class ChipFlight : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(SceneObject, flyingChipLayer)
     SCENE_REF(QQmlComponent, flyingChipTemplate)  // a Picture
     SCENE_REF(SceneObject, dragonChipContainer)

@@ -15,6 +15,7 @@
 // arrow button that jumps to the strip's other end.
 class ChipStrip : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(Button, chip10Button)
     SCENE_REF(Button, chip50Button)
     SCENE_REF(Button, chip100Button)

@@ -20,6 +20,7 @@ class HistoryResultItem;
 // round in once, from the socket or from the bet history.
 class ResultStrip : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(ScrollView, historyScrollView)
     SCENE_REF(SceneObject, historyContent)
     SCENE_REF(QQmlComponent, historyResultItem)  // a chip with its HistoryResultItem

@@ -10,6 +10,7 @@
 // banners swept across the table when betting opens and when it closes.
 class RoundBanners : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(SceneObject, roundStartIntroPanel)
     SCENE_REF(SceneObject, dragonIntroFrameImage)
     SCENE_REF(SceneObject, tigerIntroFrameImage)

@@ -9,6 +9,7 @@
 // Where the table stands in the server's round, and the countdowns of the timer: betting, locked and result.
 class RoundFlow : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(Label, timerText)
     SCENE_REF(SceneObject, timerPanel)
     SCENE_VALUE(int, bettingTime, 60)                 // seconds when a round gives none, and the cap of a count

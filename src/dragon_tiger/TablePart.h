@@ -2,6 +2,7 @@
 
 #include "engine/Routine.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 
 class DragonTigerGameManager;
@@ -17,6 +18,7 @@ Routine NoSteps();
 // end with the table.
 class TablePart : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     void Bind(DragonTigerGameManager* owner) { table = owner; }

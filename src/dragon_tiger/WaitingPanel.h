@@ -10,6 +10,7 @@
 // waving character by character.
 class WaitingPanel : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(SceneObject, waitingForNextRoundPanel)
     SCENE_REF(Label, waitingForNextRoundText)
     SCENE_VALUE(float, socketResponseTimeout, 8)  // unscaled seconds without round activity

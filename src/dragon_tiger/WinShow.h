@@ -18,6 +18,7 @@
 // server's wallet does.
 class WinShow : public TablePart {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(Picture, dragonWinAnimation)
     SCENE_REF(Picture, tigerWinAnimation)
     SCENE_REF(SceneObject, winAmountFlyLayer)
