@@ -8,11 +8,13 @@ ButtonBase {
     property int amount
     size: Qt.size(96, 96)
 
-    Picture {
-        fill: true
-        size: Qt.size(24, 24)
+    // Decoration only: a plain image, so that the chip's own picture is the one that flies.
+    Image {
+        anchors.centerIn: parent
+        width: root.width + 24
+        height: root.height + 24
         visible: root.localScale.x > 1.05
-        sprite: Theme.art("dragon_tiger/chip_glow")
+        source: Theme.art("dragon_tiger/chip_glow")
     }
     Picture {
         name: "ChipImage"

@@ -132,6 +132,7 @@ try {
     await ask(`tap ${Table}.dragonBetButton`);
     await until("the bet on Dragon", 5, `get ${Table}.dragonBetText`, (a) => a.text === "10");
     await until("the wallet after the bet", 5, `get ${Table}.balanceText`, (a) => rupees(a.text) === before - 10);
+    await ask("wait 0.6");  // the chip lands
     await shot("dragon_tiger_bet");
 
     await until("the round to lock", 30, `get ${Table}.dragonBetButton`, (a) => !a.interactable);
