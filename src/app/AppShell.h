@@ -5,7 +5,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 class Engine;
 class QQmlEngine;
@@ -36,6 +39,16 @@ public:
     // Turns the window between landscape and portrait, as a phone turns.
     void SetPortrait(bool portrait);
 
+    // What the last frames cost us, for the test driver and benchmarks: the frame step and the scene-graph
+    // update (polish and sync), without rasterising; and how many frames were drawn.
+    struct FrameCosts {
+        std::vector<double> stepMs;
+        std::vector<double> updateMs;
+        long long framesDrawn = 0;
+    };
+    FrameCosts Costs() const;
+    void ResetCosts();
+
     static constexpr double CanvasHeight = 720;
     static constexpr double MinCanvasWidth = 1280;
     static constexpr double MaxCanvasWidth = 1680;
@@ -52,4 +65,11 @@ private:
     QTimer frameTimer;
     QElapsedTimer clock;
     bool portrait = false;
+
+    static constexpr std::size_t CostWindow = 1200;  // frames kept
+    mutable std::mutex costMutex;
+    std::vector<double> stepCosts;
+    std::vector<double> updateCosts;
+    QElapsedTimer updateClock;
+    std::atomic<long long> framesDrawn{0};
 };

@@ -136,12 +136,12 @@ bool DashboardManager::CanOpenPopup(const SceneObject* requestedPanel, const QSt
 }
 
 // Shows a gated panel on top; false when the gate or a missing panel refused it.
-bool DashboardManager::ShowPanel(SceneObject* panel, const QString& popupName,
+bool DashboardManager::ShowPanel(SceneObject* panel, const QString& popupName, const MissingPanel& missing,
                                  std::initializer_list<SceneObject*> hideFirst) {
     if (!CanOpenPopup(panel, popupName))
         return false;
     if (!panel) {
-        Log::Warning(QStringLiteral("DashboardManager: %1 assign nahi hai.").arg(popupName));
+        (missing.error ? Log::Error : Log::Warning)(missing.text);
         return false;
     }
     ActivateAncestors(panel);
@@ -153,46 +153,56 @@ bool DashboardManager::ShowPanel(SceneObject* panel, const QString& popupName,
 }
 
 void DashboardManager::OpenProfilePanel() {
-    if (!ShowPanel(profilePanel, QStringLiteral("ProfilePanel"), {}))
+    if (!ShowPanel(profilePanel, QStringLiteral("ProfilePanel"),
+                   {QStringLiteral("DashboardManager: ProfilePanel assign nahi hai."), true}, {}))
         return;
     Log::Warning(QStringLiteral("ProfilePanel open hai, but ProfilePanelManager assign nahi mila."));
 }
 
 void DashboardManager::OpenBonusPanel() {
-    ShowPanel(bonusPanel, QStringLiteral("BonusPanel"), {profilePanel, walletPanel, chipOutPanel});
+    ShowPanel(bonusPanel, QStringLiteral("BonusPanel"),
+              {QStringLiteral("DashboardManager: BonusPanel assign nahi hai."), true},
+              {profilePanel, walletPanel, chipOutPanel});
 }
 
 void DashboardManager::OpenMailPanel() {
-    if (ShowPanel(mailPanel, QStringLiteral("MailPanel"), {profilePanel, walletPanel, bonusPanel, chipOutPanel}))
+    if (ShowPanel(mailPanel, QStringLiteral("MailPanel"),
+                  {QStringLiteral("DashboardManager: MailPanel assign nahi hai.")},
+                  {profilePanel, walletPanel, bonusPanel, chipOutPanel}))
         Log::Warning(QStringLiteral("DashboardManager: MailPanelController nahi mila."));
 }
 
 void DashboardManager::OpenNoticePanel() {
     if (ShowPanel(noticePanel, QStringLiteral("NoticePanel"),
+                  {QStringLiteral("DashboardManager: NoticePanel assign nahi hai.")},
                   {profilePanel, walletPanel, bonusPanel, chipOutPanel, mailPanel}))
         Log::Warning(QStringLiteral("DashboardManager: NoticePanelController nahi mila."));
 }
 
 void DashboardManager::OpenReferralPanel() {
     if (ShowPanel(referWinPopup, QStringLiteral("ReferralPanel"),
+                  {QStringLiteral("DashboardManager: ReferWinPopup assign nahi hai.")},
                   {profilePanel, walletPanel, bonusPanel, chipOutPanel, mailPanel, noticePanel}))
         Log::Warning(QStringLiteral("DashboardManager: ReferralController nahi mila."));
 }
 
 void DashboardManager::OpenWalletPanel() {
-    if (!ShowPanel(walletPanel, QStringLiteral("WalletPanel"), {}))
+    if (!ShowPanel(walletPanel, QStringLiteral("WalletPanel"),
+                   {QStringLiteral("DashboardManager: WalletPanel assign nahi hai.")}, {}))
         return;
     Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
     GetUserProfile();
 }
 
 void DashboardManager::OpenWhatsAppSupport() {
-    if (ShowPanel(walletPanel, QStringLiteral("WhatsAppSupport"), {}))
+    if (ShowPanel(walletPanel, QStringLiteral("WhatsAppSupport"),
+                  {QStringLiteral("DashboardManager: WalletPanel assign nahi hai.")}, {}))
         Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
 }
 
 void DashboardManager::OpenChipOutPanel() {
     if (ShowPanel(chipOutPanel, QStringLiteral("ChipOutPanel"),
+                  {QStringLiteral("DashboardManager: ChipOutPanel assign nahi hai.")},
                   {walletPanel, profilePanel, bonusPanel, mailPanel, noticePanel}))
         Log::Error(QStringLiteral("DashboardManager: ChipOutUIController nahi mila."));
 }
@@ -454,24 +464,26 @@ void DashboardManager::SetDashboardData(const QString& userName, const QString& 
 }
 
 // A header amount is never negative and shows at most two decimals, without grouping.
-static void ShowAmount(Decimal& field, Label* label, Decimal amount, const char* labelName) {
+static void ShowAmount(Decimal& field, Label* label, Decimal amount, const QString& missing) {
     field = std::max(amount, Decimal());
     if (label)
         label->SetText(FormatNumber(field, "0.##"));
     else
-        Log::Error(QStringLiteral("DashboardManager: %1 assign nahi hai.").arg(QLatin1String(labelName)));
+        Log::Error(missing);
 }
 
 void DashboardManager::SetWalletBalance(Decimal balance) {
-    ShowAmount(currentBalance, balanceText, balance, "balanceText");
+    ShowAmount(currentBalance, balanceText, balance, QStringLiteral("DashboardManager: balanceText assign nahi hai."));
 }
 
 void DashboardManager::SetBonusBalance(Decimal bonusBalance) {
-    ShowAmount(currentBonusBalance, bonusText, bonusBalance, "bonusText");
+    ShowAmount(currentBonusBalance, bonusText, bonusBalance,
+               QStringLiteral("DashboardManager: bonusText assign nahi hai."));
 }
 
 void DashboardManager::SetReferralEarning(Decimal referralEarning) {
-    ShowAmount(currentReferralEarning, referralBonusText, referralEarning, "referralBonusText");
+    ShowAmount(currentReferralEarning, referralBonusText, referralEarning,
+               QStringLiteral("DashboardManager: referralBonusText assign nahi hai."));
 }
 
 void DashboardManager::SetProfileImage(const QUrl& profileSprite) {
