@@ -58,14 +58,33 @@ export class Journey {
     await new Promise((resolve) => setTimeout(resolve, 400));
   }
 
-  async #startServer(speed, seed) {
-    const server = spawn('node', [join(root, 'sandbox', 'server.js'), '--port', '0', '--data', join(this.folder, 'server'),
+  async #startServer(speed, seed, port = 0) {
+    this.serverSettings = { speed, seed };
+    const server = spawn('node', [join(root, 'sandbox', 'server.js'), '--port', String(port), '--data', join(this.folder, 'server'),
       '--seed', String(seed), '--speed', String(speed)], { stdio: ['ignore', 'pipe', 'pipe'] });
     this.#processes.push(server);
+    this.server = server;
+    const from = this.serverLog.length;
     lines(server.stdout, (line) => this.serverLog.push(line));
     lines(server.stderr, (line) => this.serverLog.push(line));
-    const first = await waitFor(() => this.serverLog.find((line) => /http:\/\/127\.0\.0\.1:\d+/.test(line)), 'the server');
+    const first = await waitFor(
+      () => this.serverLog.slice(from).find((line) => /http:\/\/127\.0\.0\.1:\d+/.test(line)), 'the server');
     this.origin = first.match(/http:\/\/127\.0\.0\.1:\d+/)[0];
+  }
+
+  // Kills the server as a crash would; restartServer brings it back on the same port with the same data.
+  killServer() {
+    this.server.kill('SIGKILL');
+  }
+
+  async restartServer() {
+    const port = Number(this.origin.split(':').pop());
+    await this.#startServer(this.serverSettings.speed, this.serverSettings.seed, port);
+  }
+
+  // Keeps a screenshot when ZORVIK_SHOTS names a folder.
+  async shot(name) {
+    if (process.env.ZORVIK_SHOTS) await this.send(`shot ${join(process.env.ZORVIK_SHOTS, name)}.png`);
   }
 
   async #startApp() {
