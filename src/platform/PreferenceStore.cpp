@@ -1,0 +1,272 @@
+#include "platform/PreferenceStore.h"
+
+#include "base/Log.h"
+#include "platform/Device.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QMutex>
+#include <QSaveFile>
+
+#include <nlohmann/json.hpp>
+#include <sodium.h>
+
+#include <limits>
+#include <optional>
+#include <variant>
+
+namespace {
+
+using Value = std::variant<int, QString>;
+using Json = nlohmann::json;
+
+constexpr int formatVersion = 1;
+constexpr qint64 largestFile = 16 * 1024 * 1024;
+
+struct State {
+    QMutex mutex;
+    QString path;
+    QByteArray key;
+    QMap<QString, Value> entries;
+    bool warnedInMemory = false;
+};
+
+State& Store() {
+    static State state;
+    return state;
+}
+
+bool KeyUsable(const QByteArray& key) { return key.size() == crypto_secretbox_KEYBYTES && sodium_init() >= 0; }
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+std::string Seal(const QString& text, const QByteArray& key) {
+    const QByteArray plain = text.toUtf8();
+    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), Qt::Uninitialized);
+    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
+                          quint64(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key.data()));
+    return sealed.toBase64().toStdString();
+}
+
+std::optional<QString> Unseal(const std::string& stored, const QByteArray& key) {
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(stored),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray& sealed = decoded.decoded;
+    const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    if (!decoded || sealed.size() < overhead || !KeyUsable(key))
+        return std::nullopt;
+    QByteArray plain(sealed.size() - overhead, Qt::Uninitialized);
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
+                                   nonce + crypto_secretbox_NONCEBYTES,
+                                   quint64(sealed.size() - crypto_secretbox_NONCEBYTES), nonce,
+                                   reinterpret_cast<const unsigned char*>(key.constData())) != 0)
+        return std::nullopt;
+    return QString::fromUtf8(plain);
+}
+
+// Reads one entry; none when it has the wrong shape.
+std::optional<Value> ReadEntry(const Json& entry, const QByteArray& key, bool& unopened) {
+    if (!entry.is_object() || entry.size() != 1)
+        return std::nullopt;
+    const auto only = entry.begin();
+    const std::string& kind = only.key();
+    const Json& value = only.value();
+    if (kind == "int" && value.is_number_integer()) {
+        const auto number = value.get<long long>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return Value(int(number));
+    }
+    if (kind == "text" && value.is_string())
+        return Value(FromUtf8(value.get<std::string>()));
+    if (kind == "sealed" && value.is_string()) {
+        if (auto opened = Unseal(value.get<std::string>(), key))
+            return Value(*opened);
+        unopened = true;
+        return Value(QString());
+    }
+    return std::nullopt;
+}
+
+// Loads the file into `state`; a damaged file or unopened tokens leave the app signed out. True when the
+// entries read differ from the file's, so that the file should be written again.
+bool Load(State& state) {
+    state.entries.clear();
+    QFile file(state.path);
+    if (!file.exists())
+        return false;
+    QString damage;
+    Json root;
+    if (!file.open(QIODevice::ReadOnly))
+        damage = file.errorString();
+    else if (file.size() > largestFile)
+        damage = QStringLiteral("larger than %1 bytes").arg(largestFile);
+    else
+        root = Json::parse(file.readAll().toStdString(), nullptr, false);
+    if (damage.isEmpty() && (root.is_discarded() || !root.is_object()))
+        damage = QStringLiteral("not a JSON object");
+    else if (damage.isEmpty() && (root.value("format", 0) != formatVersion || !root.contains("entries") ||
+                                  !root["entries"].is_object()))
+        damage = QStringLiteral("unknown layout");
+
+    bool unopened = false;
+    QStringList sealedKeys;
+    if (damage.isEmpty()) {
+        for (const auto& [name, entry] : root["entries"].items()) {
+            const auto value = ReadEntry(entry, state.key, unopened);
+            if (!value) {
+                damage = QStringLiteral("entry %1 unreadable").arg(FromUtf8(name));
+                break;
+            }
+            if (entry.contains("sealed"))
+                sealedKeys << FromUtf8(name);
+            state.entries.insert(FromUtf8(name), *value);
+        }
+    }
+    if (!damage.isEmpty()) {
+        state.entries.clear();
+        Log::Warning(QStringLiteral("The stored preferences are damaged (%1); starting signed out").arg(damage));
+        return false;
+    }
+    if (unopened) {
+        for (const QString& name : sealedKeys)
+            state.entries.remove(name);
+        state.entries.remove(QLatin1String(PreferenceStore::SessionFlagKey));
+        Log::Warning(QStringLiteral("The stored session cannot be opened with this device's key; starting signed out"));
+    }
+    return unopened;
+}
+
+bool SaveLocked(State& state) {
+    if (state.path.isEmpty()) {
+        if (!std::exchange(state.warnedInMemory, true))
+            Log::Warning(QStringLiteral("No preference store is open; entries are kept in memory only"));
+        return false;
+    }
+    const bool canSeal = KeyUsable(state.key);
+    Json entries = Json::object();
+    for (auto it = state.entries.cbegin(); it != state.entries.cend(); ++it) {
+        if (const int* number = std::get_if<int>(&it.value())) {
+            entries[Utf8(it.key())] = {{"int", *number}};
+        } else if (!PreferenceStore::IsProtected(it.key())) {
+            entries[Utf8(it.key())] = {{"text", Utf8(std::get<QString>(it.value()))}};
+        } else if (canSeal) {
+            entries[Utf8(it.key())] = {{"sealed", Seal(std::get<QString>(it.value()), state.key)}};
+        } else {
+            Log::Error(QStringLiteral("%1 is kept for this run only: there is no key to protect it").arg(it.key()));
+        }
+    }
+    const Json root = {{"format", formatVersion}, {"entries", entries}};
+    const std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
+
+    QSaveFile file(state.path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Log::Error(QStringLiteral("Preferences could not be saved: %1").arg(file.errorString()));
+        return false;
+    }
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
+        Log::Error(QStringLiteral("Preferences could not be saved: %1").arg(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+template <class Change>
+void Write(Change&& change) {
+    State& state = Store();
+    const QMutexLocker lock(&state.mutex);
+    change(state.entries);
+    SaveLocked(state);
+}
+
+}  // namespace
+
+void PreferenceStore::Open(const QString& folder, const QByteArray& key) {
+    State& state = Store();
+    const QMutexLocker lock(&state.mutex);
+    if (!QDir().mkpath(folder))
+        Log::Error(QStringLiteral("The preference folder %1 could not be made").arg(folder));
+    state.path = QDir(folder).filePath(QStringLiteral("preferences.json"));
+    state.key = key;
+    if (!KeyUsable(key))
+        Log::Error(QStringLiteral("The preference store has no usable key; tokens will not be stored"));
+    state.warnedInMemory = false;
+    if (Load(state))
+        SaveLocked(state);
+}
+
+void PreferenceStore::Open(Device& device) { Open(device.DataFolder(), device.StoreKey()); }
+
+void PreferenceStore::Close() {
+    State& state = Store();
+    const QMutexLocker lock(&state.mutex);
+    state.path.clear();
+    sodium_memzero(state.key.data(), size_t(state.key.size()));
+    state.key.clear();
+    state.entries.clear();
+}
+
+QString PreferenceStore::FilePath() {
+    State& state = Store();
+    const QMutexLocker lock(&state.mutex);
+    return state.path;
+}
+
+int PreferenceStore::GetInt(const QString& key, int fallback) {
+    State& state = Store();
+    const QMutexLocker lock(&state.mutex);
+    const auto it = state.entries.constFind(key);
+    const int* number = it == state.entries.cend() ? nullptr : std::get_if<int>(&it.value());
+    return number ? *number : fallback;
+}
+
+QString PreferenceStore::GetString(const QString& key, const QString& fallback) {
+    State& state = Store();
+    const QMutexLocker lock(&state.mutex);
+    const auto it = state.entries.constFind(key);
+    const QString* text = it == state.entries.cend() ? nullptr : std::get_if<QString>(&it.value());
+    return text ? *text : fallback;
+}
+
+bool PreferenceStore::HasKey(const QString& key) {
+    State& state = Store();
+    const QMutexLocker lock(&state.mutex);
+    return state.entries.contains(key);
+}
+
+void PreferenceStore::SetInt(const QString& key, int value) {
+    Write([&](QMap<QString, Value>& entries) { entries.insert(key, value); });
+}
+
+void PreferenceStore::SetString(const QString& key, const QString& value) {
+    Write([&](QMap<QString, Value>& entries) { entries.insert(key, value); });
+}
+
+void PreferenceStore::DeleteKey(const QString& key) {
+    Write([&](QMap<QString, Value>& entries) { entries.remove(key); });
+}
+
+void PreferenceStore::DeleteAll() {
+    Write([](QMap<QString, Value>& entries) { entries.clear(); });
+}
+
+bool PreferenceStore::Save() {
+    State& state = Store();
+    const QMutexLocker lock(&state.mutex);
+    return SaveLocked(state);
+}
+
+bool PreferenceStore::IsProtected(const QString& key) {
+    for (const char* name : ProtectedKeys) {
+        if (key == QLatin1String(name))
+            return true;
+    }
+    return false;
+}

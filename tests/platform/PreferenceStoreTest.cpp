@@ -1,0 +1,189 @@
+#include "TestServer.h"
+
+#include "base/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/desktop/DesktopDevice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray keyA(32, 'a');
+const QByteArray keyB(32, 'b');
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    PreferenceStoreTest() {
+        Log::SetSink([this](Log::Level, const QString& line) { log << line; });
+    }
+    ~PreferenceStoreTest() override {
+        Log::SetSink({});
+        PreferenceStore::Close();
+    }
+
+    QString StorePath() const { return folder.filePath("preferences.json"); }
+    QByteArray OnDisk() const {
+        QFile file(StorePath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    void SignIn() {
+        PreferenceStore::SetString("AUTH_TOKEN", "tok-3f9a1c77e2");
+        PreferenceStore::SetString("REFRESH_TOKEN", "ref-88d1e0b4aa");
+        PreferenceStore::SetInt("IS_LOGGED_IN", 1);
+        PreferenceStore::SetInt("MUSIC_ENABLED", 1);
+        PreferenceStore::SetString("USER_NAME", "Asha");
+    }
+    bool Logged(const QString& words) const {
+        return std::any_of(log.begin(), log.end(), [&](const QString& line) { return line.contains(words); });
+    }
+
+    QTemporaryDir folder;
+    QStringList log;
+};
+
+TEST_F(PreferenceStoreTest, KeepsEntriesAcrossRestartsWithTokensSealed) {
+    PreferenceStore::Open(folder.path(), keyA);
+    SignIn();
+    PreferenceStore::DeleteKey("USER_NAME");
+    EXPECT_EQ(QFile::permissions(StorePath()) & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    PreferenceStore::Close();
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 0);
+    PreferenceStore::Open(folder.path(), keyA);
+    EXPECT_EQ(PreferenceStore::GetString("AUTH_TOKEN"), "tok-3f9a1c77e2");
+    EXPECT_EQ(PreferenceStore::GetString("REFRESH_TOKEN"), "ref-88d1e0b4aa");
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 1);
+    EXPECT_FALSE(PreferenceStore::HasKey("USER_NAME"));
+    EXPECT_EQ(PreferenceStore::GetInt("AUTH_TOKEN", 7), 7) << "a text entry read as a number gives the default";
+    EXPECT_EQ(PreferenceStore::GetString("MISSING", "none"), "none");
+
+    const QByteArray disk = OnDisk();
+    EXPECT_TRUE(disk.contains("MUSIC_ENABLED"));
+    for (const QByteArray secret : {"tok-3f9a1c77e2", "ref-88d1e0b4aa"}) {
+        EXPECT_FALSE(disk.contains(secret)) << "no token in the clear on disk";
+        EXPECT_FALSE(disk.contains(secret.toBase64()));
+        EXPECT_FALSE(Logged(QString::fromLatin1(secret))) << "no token in the log";
+    }
+
+    PreferenceStore::DeleteAll();
+    PreferenceStore::Close();
+    PreferenceStore::Open(folder.path(), keyA);
+    EXPECT_FALSE(PreferenceStore::HasKey("MUSIC_ENABLED"));
+}
+
+TEST_F(PreferenceStoreTest, ADamagedStoreStartsSignedOutWithALogLine) {
+    const QByteArray damages[] = {
+        "",
+        "{\"format\":1,\"entries\":{\"IS_LOGGED_IN\":{\"int\":1},",  // cut short by a crash
+        QByteArray(300, '\0'),
+        "[1,2,3]",
+        "{\"format\":2,\"entries\":{}}",
+        "{\"format\":1,\"entries\":{\"IS_LOGGED_IN\":{\"int\":\"1\"}}}",
+        "{\"format\":1,\"entries\":{\"IS_LOGGED_IN\":{\"int\":99999999999}}}",
+        "{\"format\":1,\"entries\":{\"USER_NAME\":{\"text\":\"\xff\xfe\"},\"IS_LOGGED_IN\":{\"int\":1}}}",
+        QByteArray(100000, '[') + QByteArray(100000, ']'),
+    };
+    for (const QByteArray& damage : damages) {
+        QFile file(StorePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damage);
+        file.close();
+        log.clear();
+        PreferenceStore::Open(folder.path(), keyA);
+        EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 0) << damage.left(60).toStdString();
+        EXPECT_TRUE(Logged("damaged")) << damage.left(60).toStdString();
+        PreferenceStore::SetInt("MUSIC_ENABLED", 1);
+        PreferenceStore::Close();
+        PreferenceStore::Open(folder.path(), keyA);
+        EXPECT_EQ(PreferenceStore::GetInt("MUSIC_ENABLED"), 1) << "the next write replaces the damaged file";
+        PreferenceStore::Close();
+    }
+}
+
+TEST_F(PreferenceStoreTest, ALostKeyStartsSignedOutAndKeepsTheOtherEntries) {
+    PreferenceStore::Open(folder.path(), keyA);
+    SignIn();
+    PreferenceStore::Close();
+
+    PreferenceStore::Open(folder.path(), keyB);
+    EXPECT_TRUE(Logged("starting signed out"));
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 0);
+    EXPECT_FALSE(PreferenceStore::HasKey("AUTH_TOKEN"));
+    EXPECT_FALSE(PreferenceStore::HasKey("REFRESH_TOKEN"));
+    EXPECT_EQ(PreferenceStore::GetInt("MUSIC_ENABLED"), 1);
+    EXPECT_EQ(PreferenceStore::GetString("USER_NAME"), "Asha");
+
+    // A tampered sealed entry reads the same way.
+    PreferenceStore::SetString("AUTH_TOKEN", "tok-new");
+    PreferenceStore::SetInt("IS_LOGGED_IN", 1);
+    PreferenceStore::Close();
+    QByteArray disk = OnDisk();
+    const qsizetype sealed = disk.indexOf("\"sealed\":\"") + 10;
+    disk[sealed + 20] = disk[sealed + 20] == 'A' ? 'B' : 'A';
+    QFile file(StorePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(disk);
+    file.close();
+    PreferenceStore::Open(folder.path(), keyB);
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 0);
+    EXPECT_EQ(PreferenceStore::GetString("AUTH_TOKEN"), "");
+}
+
+TEST_F(PreferenceStoreTest, TheDesktopKeyIsPrivateAndItsLossSignsOut) {
+    {
+        DesktopDevice device(folder.path());
+        const QByteArray key = device.StoreKey();
+        EXPECT_EQ(key.size(), 32);
+        const QString keyPath = folder.filePath("store.key");
+        EXPECT_EQ(QFile::permissions(keyPath) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner |
+                                                  QFile::WriteOwner),
+                  0)
+            << "the key file is for its owner alone";
+        EXPECT_EQ(DesktopDevice(folder.path()).StoreKey(), key) << "the same key on the next start";
+        PreferenceStore::Open(device);
+        SignIn();
+        PreferenceStore::Close();
+        QFile::remove(keyPath);
+    }
+    DesktopDevice device(folder.path());
+    PreferenceStore::Open(device);
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 0);
+    EXPECT_TRUE(Logged("starting signed out"));
+}
+
+// A writer process saves over and over and is killed at a random moment; what it leaves is always one
+// whole save: the old entries or the new ones.
+TEST_F(PreferenceStoreTest, AKillDuringASaveLeavesTheOldOrTheNewEntries) {
+    for (int round = 0; round < 12; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(STORE_WRITER), {folder.path(), QString::fromLatin1(keyA.toHex())});
+        ASSERT_TRUE(writer.waitForReadyRead(10000)) << "the writer made its first save";
+        Pump(int(QRandomGenerator::global()->bounded(5, 60)));
+        writer.kill();
+        writer.waitForFinished();
+
+        log.clear();
+        PreferenceStore::Open(folder.path(), keyA);
+        EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+        const int generation = PreferenceStore::GetInt("GEN");
+        ASSERT_GE(generation, 1);
+        const QString blob = PreferenceStore::GetString("BLOB");
+        const QString token = PreferenceStore::GetString("AUTH_TOKEN");
+        const bool blobWhole = blob == QString::number(generation).repeated(20000) ||
+                               blob == QString::number(generation + 1).repeated(20000);
+        EXPECT_TRUE(blobWhole) << "generation " << generation << ", blob of " << blob.size() << " characters";
+        EXPECT_TRUE(token == QStringLiteral("token-%1").arg(generation) ||
+                    token == QStringLiteral("token-%1").arg(generation + 1))
+            << token.toStdString();
+        PreferenceStore::Close();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+#include "SocketPeer.h"
+#include "support/QuickTest.h"
+
+#include "engine/Component.h"
+#include "platform/socketio/SocketClient.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <numeric>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Pending = std::shared_ptr<SocketOperation>;
+using namespace std::chrono_literals;
+
+// Awaits the client's steps the way the game links do: from a routine on the main thread.
+class SocketUser : public Component {
+    Q_OBJECT
+
+public:
+    SocketClient* client = nullptr;
+    QStringList results;
+
+    Routine ConnectAndSend(SocketOptions options, QString event, Json value) {
+        Pending connecting = client->Connect(options);
+        co_await WaitFor(*connecting);
+        results << QStringLiteral("connect %1").arg(connecting->Succeeded());
+        Pending sending = client->Emit(event, value);
+        co_await WaitFor(*sending);
+        results << QStringLiteral("emit %1").arg(sending->Succeeded());
+    }
+};
+
+class SocketClientTest : public QuickTest {
+protected:
+    void SetUp() override {
+        if (const QString problem = peer.Start(); !problem.isEmpty())
+            GTEST_SKIP() << problem.toStdString();
+    }
+
+    SocketOptions Options(const SocketPeer& server) const {
+        SocketOptions options;
+        options.origin = server.Origin();
+        options.auth = {{"token", "good-token"}};
+        return options;
+    }
+
+    // A client whose notifications reach the main thread the way the game links hand them over, and land in
+    // `heard` in order with the named events.
+    std::unique_ptr<SocketClient> MakeClient(const QStringList& events = {}) {
+        auto client = std::make_unique<SocketClient>();
+        clientAlive = true;
+        Engine* main = engine.get();
+        const auto note = [this, main](QString text) {
+            if (!clientAlive)
+                ++lateNews;
+            main->Post([this, text] { heard << text; });
+        };
+        client->OnConnected([note] { note(QStringLiteral("connected")); });
+        client->OnDisconnected([note](const QString& reason) { note(QStringLiteral("disconnected: ") + reason); });
+        client->OnError([note](const QString& error) { note(QStringLiteral("error: ") + error); });
+        for (const QString& name : events) {
+            client->On(name, [this](const SocketEvent& event) {
+                if (!clientAlive)
+                    ++lateNews;
+                heard << event.Name() + QLatin1Char(' ') + event.Text();
+                received.push_back(event);
+            });
+        }
+        return client;
+    }
+
+    // Steps frames until `condition` holds, for `seconds` of real time at most.
+    bool StepUntil(const std::function<bool()>& condition, double seconds = 5) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition()) {
+            if (clock.elapsed() > seconds * 1000)
+                return false;
+            QCoreApplication::processEvents();
+            Step();
+            QThread::msleep(2);
+        }
+        return true;
+    }
+
+    bool Connect(SocketClient& client, const SocketPeer& server) {
+        const Pending connecting = client.Connect(Options(server));
+        return StepUntil([&] { return connecting->Done(); }) && connecting->Succeeded();
+    }
+
+    SocketPeer peer;
+    QStringList heard;
+    std::vector<SocketEvent> received;
+    std::atomic<bool> clientAlive = true;
+    std::atomic<int> lateNews = 0;  // notifications or events after their client was disposed of
+};
+
+TEST_F(SocketClientTest, ConnectsWithItsAuthObjectAndReportsEachRefusal) {
+    auto client = MakeClient();
+    const Pending connecting = client->Connect(Options(peer));
+    ASSERT_TRUE(StepUntil([&] { return connecting->Done(); }));
+    EXPECT_TRUE(connecting->Succeeded()) << connecting->Error().toStdString();
+    EXPECT_TRUE(client->IsConnected());
+    StepUntil([] { return false; }, 1.5);
+    EXPECT_TRUE(client->IsConnected()) << "it answered the server's pings, one each 0.5 s";
+    EXPECT_EQ(heard, QStringList{"connected"});
+
+    const struct {
+        const char* what;
+        std::function<void(SocketOptions&)> change;
+        QString error;
+    } cases[] = {
+        {"a wrong token", [](SocketOptions& o) { o.auth = {{"token", "wrong"}}; }, R"(bad token "wrong")"},
+        {"no auth object", [](SocketOptions& o) { o.auth = nullptr; }, "bad token null"},
+        {"a path where no socket is", [](SocketOptions& o) { o.path = "/nowhere"; }, "HTTP 404"},
+        {"a port where nothing listens", [](SocketOptions& o) { o.origin = "http://127.0.0.1:9"; }, "refused"},
+        {"an address with a path", [](SocketOptions& o) { o.origin += "/api"; }, "http or https origin"},
+        {"another scheme", [](SocketOptions& o) { o.origin = "ftp://127.0.0.1"; }, "http or https origin"},
+        {"a blank origin", [](SocketOptions& o) { o.origin = " "; }, "http or https origin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        auto refused = MakeClient();
+        SocketOptions options = Options(peer);
+        c.change(options);
+        const Pending attempt = refused->Connect(options);
+        ASSERT_TRUE(StepUntil([&] { return attempt->Done() && !heard.isEmpty(); }));
+        EXPECT_FALSE(attempt->Succeeded());
+        EXPECT_TRUE(attempt->Error().contains(c.error)) << attempt->Error().toStdString();
+        EXPECT_EQ(heard, QStringList{"error: " + attempt->Error()}) << "reported once, as the step failed";
+        EXPECT_FALSE(refused->IsConnected());
+    }
+}
+
+TEST_F(SocketClientTest, GivesUpOnAServerThatNeverAnswersAfterItsConnectTimeout) {
+    peer.Pause();
+    auto client = MakeClient();
+    SocketOptions options = Options(peer);
+    options.connectTimeout = 300ms;
+    QElapsedTimer clock;
+    clock.start();
+    const Pending connecting = client->Connect(options);
+    ASSERT_TRUE(StepUntil([&] { return connecting->Done(); }));
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(connecting->Error(), "No connection within 0.3 s");
+}
+
+TEST_F(SocketClientTest, CarriesNonAsciiTextBothWaysFromARoutineThatAwaitsEachStep) {
+    AddScene("Holder", "import Zorvik.Engine\nSceneObject { fill: true }");
+    auto* user = Load("Holder")->AddComponent<SocketUser>();
+    auto client = MakeClient({"echo"});
+    user->client = client.get();
+
+    const QString text = QString::fromUtf8("नमस्ते ₹100 🐉 Ünïcødé");
+    user->StartRoutine(user->ConnectAndSend(Options(peer), "echo", Json{{"text", text.toStdString()}}));
+    ASSERT_TRUE(StepUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(user->results, QStringList({"connect 1", "emit 1"}));
+
+    const SocketEvent& echo = received.front();
+    EXPECT_EQ(QString::fromStdString(echo.Argument(0)["text"].get<std::string>()), text);
+    EXPECT_EQ(echo.Read<qsizetype>(1), text.toUcs4().size()) << "the server counts the characters that we meant";
+    EXPECT_EQ(QString::fromStdString(echo.Read<std::string>(2)), QString::fromUtf8("जीत ₹500 🐯"));
+    EXPECT_TRUE(echo.Text().contains(text));
+    EXPECT_THROW(echo.Argument(3), std::out_of_range);
+}
+
+TEST_F(SocketClientTest, DeliversEveryPacketOfAnAnswerThatCarriesSeveral) {
+    auto client = MakeClient({"several", "largest-batch"});
+    ASSERT_TRUE(Connect(*client, peer));
+    client->Emit("several", 6);
+    ASSERT_TRUE(StepUntil([&] { return received.size() == 6; }));
+    client->Emit("largest-batch", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return received.size() == 7; }));
+
+    const QString largest = received.back().Name() + " " + received.back().Text();
+    EXPECT_EQ(heard, QStringList({"connected", "several [0]", "several [1]", "several [2]", "several [3]",
+                                  "several [4]", "several [5]", largest}));
+    EXPECT_GE(received.back().Read<int>(), 5) << "the server sent most of them in one answer";
+}
+
+TEST_F(SocketClientTest, DeliversABurstOnceAndInOrderWithoutStallingAFrame) {
+    constexpr int Count = 10000;
+    std::vector<int> ticks;
+    ticks.reserve(Count);
+    auto client = MakeClient();
+    client->On("tick", [&ticks](const SocketEvent& event) { ticks.push_back(event.Argument(0)["i"].get<int>()); });
+    ASSERT_TRUE(Connect(*client, peer));
+
+    client->Emit("burst", Count);
+    double longestFrame = 0;  // ms
+    int frames = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (ticks.size() < Count && clock.elapsed() < 20000) {
+        QElapsedTimer frame;
+        frame.start();
+        Step();
+        longestFrame = std::max(longestFrame, double(frame.nsecsElapsed()) / 1e6);
+        ++frames;
+        QThread::msleep(std::max<qint64>(0, 16 - frame.elapsed()));  // about 60 frames a second
+    }
+    const qint64 arrival = clock.elapsed();
+    StepUntil([] { return false; }, 0.2);  // nothing more may come
+
+    std::cout << "[ burst    ] " << Count << " events in " << arrival << " ms over " << frames
+              << " frames; longest frame " << longestFrame << " ms\n";
+    RecordProperty("longest_frame_ms", std::to_string(longestFrame));
+    ASSERT_EQ(ticks.size(), std::size_t(Count));
+    std::vector<int> inOrder(Count);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    const auto [got, wanted] = std::mismatch(ticks.begin(), ticks.end(), inOrder.begin());
+    EXPECT_TRUE(got == ticks.end()) << "event " << *wanted << " came as " << *got;
+#ifndef __SANITIZE_ADDRESS__  // a sanitized debug build is many times slower: its figure is only shown
+    EXPECT_LT(longestFrame, 16.0 / 4) << "a quarter of a 60 Hz frame at most";
+#endif
+}
+
+TEST_F(SocketClientTest, BatchesSendsWithinTheServersLimitAndRefusesLargerOnes) {
+    auto client = MakeClient();
+    ASSERT_TRUE(Connect(*client, peer));
+
+    // The server takes 16384 bytes a request: forty notes of a kilobyte need several.
+    const std::string filler(1000, 'x');
+    std::vector<Pending> sends;
+    for (int i = 0; i < 40; ++i)
+        sends.push_back(client->Emit("note", Json{{"i", i}, {"filler", filler}}));
+    const Pending tooLarge = client->Emit("note", Json{{"filler", std::string(20000, 'x')}});
+    sends.push_back(tooLarge);
+    ASSERT_TRUE(StepUntil([&] { return std::all_of(sends.begin(), sends.end(), [](auto& s) { return s->Done(); }); }));
+    sends.pop_back();
+
+    for (const Pending& send : sends)
+        EXPECT_TRUE(send->Succeeded()) << send->Error().toStdString();
+    EXPECT_TRUE(tooLarge->Error().contains("more than the 16384 that the server accepts"))
+        << tooLarge->Error().toStdString();
+    ASSERT_TRUE(StepUntil([&] { return peer.Lines().filter("note ").size() == 40; }));
+    const QStringList notes = peer.Lines().filter("note ");
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(notes[i].startsWith(QStringLiteral("note {\"i\":%1,").arg(i))) << notes[i].left(20).toStdString();
+    EXPECT_TRUE(client->IsConnected());
+}
+
+TEST_F(SocketClientTest, DropsBinaryEventsAndGoesOn) {
+    auto client = MakeClient({"blob", "after"});
+    ASSERT_TRUE(Connect(*client, peer));
+    client->Emit("binary", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(heard, QStringList({"connected", R"(after ["still here"])"}));
+    EXPECT_TRUE(client->IsConnected());
+}
+
+TEST_F(SocketClientTest, ReportsEachWayThatALiveConnectionEnds) {
+    const struct {
+        const char* what;
+        std::function<void(SocketPeer&, SocketClient&)> end;
+        QString reason;
+    } cases[] = {
+        {"the server disconnects it", [](SocketPeer&, SocketClient& c) { c.Emit("kick", nullptr); },
+         "io server disconnect"},
+        {"the server stops answering", [](SocketPeer& p, SocketClient&) { p.Pause(); }, "ping timeout"},
+        {"the server dies", [](SocketPeer& p, SocketClient&) { p.Kill(); }, "transport error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SocketPeer server;
+        ASSERT_TRUE(server.Start().isEmpty());
+        heard.clear();
+        auto client = MakeClient();
+        ASSERT_TRUE(Connect(*client, server));
+        StepUntil([&] { return !heard.isEmpty(); });
+
+        QElapsedTimer clock;
+        clock.start();
+        c.end(server, *client);
+        ASSERT_TRUE(StepUntil([&] { return heard.size() == 2; }));
+        EXPECT_LT(clock.elapsed(), 2500) << "the server pings every 0.5 s and waits 0.5 s for a pong";
+        EXPECT_EQ(heard, QStringList({"connected", "disconnected: " + c.reason}));
+        EXPECT_FALSE(client->IsConnected());
+        const Pending late = client->Emit("note", 1);
+        EXPECT_TRUE(late->Done() && !late->Succeeded());
+    }
+}
+
+TEST_F(SocketClientTest, LeavesBySendingItsQueueThenTheDisconnectWithoutBlocking) {
+    auto client = MakeClient();
+    ASSERT_TRUE(Connect(*client, peer));
+    const Pending leaving = client->Disconnect();
+    EXPECT_FALSE(client->IsConnected());
+    ASSERT_TRUE(StepUntil([&] { return leaving->Done() && heard.size() == 2; }));
+    EXPECT_TRUE(leaving->Succeeded()) << leaving->Error().toStdString();
+    EXPECT_EQ(heard, QStringList({"connected", "disconnected: io client disconnect"}));
+    ASSERT_TRUE(StepUntil([&] { return peer.Lines().contains("closed transport close"); }));
+    EXPECT_EQ(peer.Lines(), QStringList({"disconnect client namespace disconnect", "closed transport close"}));
+
+    // Disposed of at once: what was started still leaves, in order, and the frame goes on.
+    auto second = MakeClient();
+    ASSERT_TRUE(Connect(*second, peer));
+    const qsizetype before = peer.Lines().size();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 1; i <= 3; ++i)
+        second->Emit("note", i);
+    second->Disconnect();
+    second.reset();
+    EXPECT_LT(double(clock.nsecsElapsed()) / 1e6, 16.0 / 4) << "ms, a quarter of a 60 Hz frame at most";
+    ASSERT_TRUE(StepUntil([&] { return peer.Lines().size() == before + 5; }));
+    const QStringList left = peer.Lines().mid(before);
+    EXPECT_EQ(left, QStringList({"note 1", "note 2", "note 3", "disconnect client namespace disconnect",
+                                 "closed transport close"}));
+}
+
+TEST_F(SocketClientTest, DisposalInMidConnectIsSafe) {
+    for (const bool answering : {true, false}) {
+        if (!answering)
+            peer.Pause();
+        for (const int delay : {0, 1, 3, 10, 30}) {
+            SCOPED_TRACE(QStringLiteral("%1 ms into a connect to a server that %2answers")
+                             .arg(delay)
+                             .arg(answering ? "" : "never ")
+                             .toStdString());
+            auto client = MakeClient({"tick"});
+            const Pending connecting = client->Connect(Options(peer));
+            QThread::msleep(delay);
+            if (delay % 2)
+                client->Disconnect();
+            client.reset();
+            clientAlive = false;
+            EXPECT_TRUE(StepUntil([&] { return connecting->Done(); })) << "an awaited connect never hangs";
+            StepUntil([] { return false; }, 0.05);
+            EXPECT_EQ(lateNews, 0);
+        }
+    }
+}
+
+}  // namespace
+
+#include "SocketClientTest.moc"

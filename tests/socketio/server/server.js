@@ -1,0 +1,68 @@
+// A real Socket.IO server for the socket client's tests, steered by the events that the client emits.
+//
+//   node server.js --port 0
+//
+// The first line written is the port it listens on, on 127.0.0.1; every later line tells what a client did
+// ("note ...", "disconnect REASON", "closed REASON"). It ends when its standard input closes, so that it
+// never outlives the test that started it.
+"use strict";
+
+const http = require("node:http");
+const { Server } = require("socket.io");
+
+const GoodToken = "good-token";
+
+function Option(name, fallback) {
+    const at = process.argv.indexOf(name);
+    return at >= 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
+}
+
+// Requests outside the socket's path get a 404.
+const server = http.createServer((request, response) => response.writeHead(404).end());
+const io = new Server(server, {
+    transports: ["polling"],
+    pingInterval: 500,   // ms: short, so that a silent server is noticed within a second
+    pingTimeout: 500,
+    maxHttpBufferSize: 16384,  // bytes of one request body, announced to the client as maxPayload
+});
+
+io.use((socket, next) => {
+    const token = socket.handshake.auth.token;
+    if (token === GoodToken)
+        return next();
+    next(new Error(`bad token ${JSON.stringify(token ?? null)}`));
+});
+
+io.on("connection", (socket) => {
+    let largestBatch = 0;
+    socket.conn.on("flush", (packets) => { largestBatch = Math.max(largestBatch, packets.length); });
+
+    // The value back, with what the server made of its text: its length in code points, and a text of its own.
+    socket.on("echo", (value) => socket.emit("echo", value, [...String(value.text)].length, "जीत ₹500 🐯"));
+
+    // Emitted in one go: the first answers the waiting poll, the rest wait for the next one together.
+    socket.on("several", (count) => {
+        for (let i = 0; i < count; ++i)
+            socket.emit("several", i);
+    });
+    socket.on("largest-batch", () => socket.emit("largest-batch", largestBatch));
+
+    socket.on("burst", (count) => {
+        for (let i = 0; i < count; ++i)
+            socket.emit("tick", { i, round: "R-1042", multiplier: 1 + i / 100, status: "FLYING" });
+    });
+
+    socket.on("binary", () => {
+        socket.emit("blob", Buffer.from([1, 2, 3]));
+        socket.emit("after", "still here");
+    });
+
+    socket.on("note", (value) => console.log(`note ${JSON.stringify(value)}`));
+    socket.on("kick", () => socket.disconnect(true));
+    socket.on("disconnect", (reason) => console.log(`disconnect ${reason}`));
+    socket.conn.on("close", (reason) => console.log(`closed ${reason}`));
+});
+
+server.listen(Number(Option("--port", "0")), "127.0.0.1", () => console.log(server.address().port));
+process.stdin.on("end", () => process.exit(0));
+process.stdin.resume();
