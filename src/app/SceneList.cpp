@@ -10,6 +10,7 @@ void RegisterScenes(Engine& engine) {
         {"Splash", "qrc:/Zorvik/Signin/Splash.qml"},
         {"Welcome", "qrc:/Zorvik/Signin/Welcome.qml"},
         {"Dashboard", "qrc:/Zorvik/Lobby/Dashboard.qml"},
+        {"Soarix", "qrc:/Zorvik/Soarix/Soarix.qml"},
     };
     for (const auto& scene : scenes)
         engine.RegisterScene(QString::fromLatin1(scene.name), QUrl(QString::fromLatin1(scene.source)));

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 #include "engine/SceneProperty.h"
 
 #include <QByteArray>

@@ -46,14 +46,16 @@ void SoarixAxes::InitializeAxisAnimation(Engine& engine, SoarixGraphGraphic* gra
     }
 
     yAxisTexts.clear();
-    for (Label* label : {multiplier100Text, multiplier120Text, multiplier140Text, multiplier160Text, multiplier180Text}) {
+    for (Label* label :
+         {multiplier100Text, multiplier120Text, multiplier140Text, multiplier160Text, multiplier180Text}) {
         if (label)
             yAxisTexts.emplace_back(label);
     }
     if (!yAxisLabelsContainer && multiplier100Text)
         yAxisLabelsContainer = multiplier100Text->Parent();
     if (yAxisTexts.size() == YLabels && yAxisLabelsContainer) {
-        if (Label* recycle = Recycle(engine, multiplier100Text, yAxisLabelsContainer, QStringLiteral("YAxisRecycleRuntime")))
+        if (Label* recycle =
+                Recycle(engine, multiplier100Text, yAxisLabelsContainer, QStringLiteral("YAxisRecycleRuntime")))
             yAxisTexts.emplace_back(recycle);
     }
 

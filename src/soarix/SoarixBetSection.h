@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-class CommonErrorPopup;
+#include "soarix/SoarixPopups.h"
 
 // The player's one bet of a round, the big button that places it and cashes it out, and the wallet balance.
 class SoarixBetSection : public QObject {

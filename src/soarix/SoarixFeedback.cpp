@@ -37,7 +37,8 @@ Routine SoarixFeedback::MoveWinPopup(QPointer<SceneObject> target, QPointF from,
 }
 
 // Each step is a factor of the resting scale reached in so many seconds of scaled time.
-Routine SoarixFeedback::Pulse(QPointer<SceneObject> target, QVector2D rest, std::vector<std::pair<float, double>> steps) {
+Routine SoarixFeedback::Pulse(QPointer<SceneObject> target, QVector2D rest,
+                              std::vector<std::pair<float, double>> steps) {
     QVector2D from = rest;
     for (const auto& [factor, duration] : steps) {
         const QVector2D to = rest * factor;
@@ -64,8 +65,9 @@ void SoarixFeedback::PlayInvalidBet(Component& owner, SceneObject* betButton) {
 void SoarixFeedback::PlayBetPlaced(Component& owner, SceneObject* betButton) {
     if (!betButton)
         return;
-    betButtonRoutine.Start(&owner, Pulse(betButton, betButtonOriginalScale,
-                                         {{1.12f, 0.12}, {1.0f, 0.12}, {1.05f, 0.10}, {1.0f, 0.10}, {1.05f, 0.10}, {1.0f, 0.10}}));
+    betButtonRoutine.Start(
+        &owner, Pulse(betButton, betButtonOriginalScale,
+                      {{1.12f, 0.12}, {1.0f, 0.12}, {1.05f, 0.10}, {1.0f, 0.10}, {1.05f, 0.10}, {1.0f, 0.10}}));
 }
 
 void SoarixFeedback::ShowWinPopup(Component& owner, double winAmount, double multiplier) {

@@ -124,7 +124,8 @@ QSGNode* SoarixGraphGraphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const Shade top = Premultiplied(topFillColor), bottom = Premultiplied(bottomFillColor);
     const Shade core = Premultiplied(lineColor), edge = Premultiplied(lineColor, 0.45), clear{0, 0, 0, 0};
     const double half = lineThickness / 2;
-    const double offsets[LineRows] = {half + glowWidth, half + 1, half - 0.5, -half + 0.5, -half - 1, -half - glowWidth};
+    const double offsets[LineRows] = {half + glowWidth, half + 1,  half - 0.5,
+                                      -half + 0.5,      -half - 1, -half - glowWidth};
     const Shade shades[LineRows] = {clear, edge, core, core, edge, clear};
 
     QSGGeometry::ColoredPoint2D* vertex = node->geometry()->vertexDataAsColoredPoint2D();

@@ -31,8 +31,8 @@ public:
     QColor lineColor{255, 74, 20};
     QColor topFillColor = QColor::fromRgbF(1, 0.15f, 0.02f, 0.25f);
     QColor bottomFillColor = QColor::fromRgbF(0.5f, 0.02f, 0, 0.02f);
-    qreal glowWidth = 9;             // canvas units of soft light on each side of the line
-    qreal viewportSmoothSpeed = 7;   // 1/s, scaled time
+    qreal glowWidth = 9;            // canvas units of soft light on each side of the line
+    qreal viewportSmoothSpeed = 7;  // 1/s, scaled time
 
     void SetFlightData(double seconds, double multiplier);
     void SetVisibleRange(double minTime, double maxTime, double minMultiplier, double maxMultiplier);
@@ -51,7 +51,7 @@ public:
     QRectF PlotRect() const;
     QPointF GetPlaneWorldPosition() const;
     double GetPlaneRotation() const;  // degrees
-    int SegmentCount() const;          // of the curve now drawn; 0 when nothing is
+    int SegmentCount() const;         // of the curve now drawn; 0 when nothing is
 
     // Once per frame: the window moves by its share of the way; the curve is drawn again.
     void Advance(float scaledDeltaTime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 #include "engine/SceneProperty.h"
 #include "ui/LayoutGroup.h"
 #include "ui/ScrollView.h"

@@ -54,7 +54,8 @@ void SoarixPlane::UpdatePlanePosition(const SoarixGraphGraphic& graph, double ti
         return;
     QPointF target = graph.GetPlaneWorldPosition();
     if (SceneObject* parent = planeContainer->Parent()) {
-        const QPointF local = planePositionOffset + QPointF(0, planeFloatingAmount * std::sin(time * planeFloatingSpeed));
+        const QPointF local =
+            planePositionOffset + QPointF(0, planeFloatingAmount * std::sin(time * planeFloatingSpeed));
         target += parent->LocalToWorld(local) - parent->LocalToWorld({0, 0});
     }
     if (!planePositionInitialized) {
@@ -65,7 +66,8 @@ void SoarixPlane::UpdatePlanePosition(const SoarixGraphGraphic& graph, double ti
         const QPointF now = planeContainer->WorldPosition();
         planeContainer->SetWorldPosition(now + (target - now) * share);
     }
-    const double tilt = std::clamp(graph.GetPlaneRotation() * planeRotationMultiplier, 0.0, double(maximumPlaneRotation));
+    const double tilt =
+        std::clamp(graph.GetPlaneRotation() * planeRotationMultiplier, 0.0, double(maximumPlaneRotation));
     QVector3D rotation = planeContainer->Rotation();
     const double turn = std::clamp(1 - std::exp(-planeRotationSpeed * deltaTime), 0.0, 1.0);
     rotation.setZ(float(TurnTowards(rotation.z(), tilt, turn)));

@@ -37,9 +37,9 @@ class SoarixPlane : public QObject {
     SCENE_VALUE(qreal, waitingPlaneFloatSpeed, 3.5)  // rad/s
     SCENE_VALUE(qreal, waitingPlaneMoveX, 7)
     SCENE_VALUE(qreal, waitingPlaneMoveY, 5)
-    SCENE_VALUE(qreal, waitingPlaneRockSpeed, 4)      // rad/s
-    SCENE_VALUE(qreal, waitingPlaneRockAmount, 5)     // degrees
-    SCENE_VALUE(qreal, waitingPlanePulseSpeed, 3)     // rad/s
+    SCENE_VALUE(qreal, waitingPlaneRockSpeed, 4)   // rad/s
+    SCENE_VALUE(qreal, waitingPlaneRockAmount, 5)  // degrees
+    SCENE_VALUE(qreal, waitingPlanePulseSpeed, 3)  // rad/s
     SCENE_VALUE(qreal, waitingPlanePulseAmount, 0.035)
     SCENE_VALUE(qreal, blastFrameDelay, 0.05)  // s of real time a frame
 

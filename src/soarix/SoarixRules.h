@@ -43,7 +43,7 @@ Decimal WalletTotal(const Json::Value& data);
 
 // The flight clock of a multiplier event: the server's elapsed time when it sends one, else an estimate from the
 // multiplier when the local clock has barely started, else the local clock.
-double FlightClock(double multiplier, double serverSeconds, double localSeconds);
+double FlightClock(double multiplier, double serverSeconds, double clockSoFar, double localSeconds);
 
 // The chart's window for a tip: 10 s wide, sliding once the flight passes 10 s; 0.8x tall, sliding past 1.8x.
 struct ChartWindow {
@@ -54,7 +54,7 @@ ChartWindow WindowForTip(double multiplier, double seconds);
 
 // The curve. The tip moves right until 10 s and up until 1.8x, then stays while the curve below it rescales.
 QPointF CurvePoint(const QRectF& plot, double tipTime, double tipMultiplier, double time, double multiplier);
-int CurveSegments(double tipTime);  // 18 a second, 60 to 500
+int CurveSegments(double tipTime);                             // 18 a second, 60 to 500
 double CurveMultiplierAt(double tipMultiplier, double share);  // the multiplier at a share of the tip's time
 double PlaneHeading(const QRectF& plot, double tipTime, double tipMultiplier);  // degrees, counter-clockwise
 

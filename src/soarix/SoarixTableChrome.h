@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QUrl>
 
-class CommonRulesPopup;
+#include "soarix/SoarixPopups.h"
 
 // What frames the table: the more menu with rules and the audio switches, the way back to the lobby, the
 // player's picture, and the loading panel.
