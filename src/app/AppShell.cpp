@@ -4,10 +4,11 @@
 #include "engine/Engine.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTouchEvent>
 
 #include <algorithm>
 

@@ -7,7 +7,9 @@ int main(int argc, char** argv) {
     PrepareProcess();
     QGuiApplication app(argc, argv);
     LoadResources();
+    OpenDevice({});
     AppShell shell({});
+    AttachDevice(shell);
     shell.Show();
     return QGuiApplication::exec();
 }

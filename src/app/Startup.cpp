@@ -1,11 +1,16 @@
 #include "app/Startup.h"
 
+#include "app/AppShell.h"
 #include "base/Log.h"
+#include "common/ApiConfig.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QResource>
 
 void PrepareProcess() {
@@ -16,9 +21,25 @@ void PrepareProcess() {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
 }
 
-void ConfigureServer(const QString&) {}
+namespace {
+std::unique_ptr<Device> device;
+}  // namespace
 
-void ConfigureDataFolder(const QString&) {}
+bool ConfigureServer(const QString& origin) { return origin.isEmpty() || ApiConfig::PointAt(QUrl(origin)); }
+
+void OpenDevice(const QString& dataFolder) {
+    device = Device::ForThisPlatform(dataFolder);
+    Device::SetCurrent(device.get());
+    PreferenceStore::Open(*device);
+}
+
+void AttachDevice(AppShell& shell) {
+    device->AttachWindow(&shell.Window());
+    QObject::connect(device.get(), &Device::orientationChanged, &shell, [&shell](ScreenOrientation orientation) {
+        shell.SetPortrait(orientation == ScreenOrientation::Portrait ||
+                          orientation == ScreenOrientation::PortraitUpsideDown);
+    });
+}
 
 void LoadResources() {
     // Pictures, sounds and fonts are one resource file beside the program, made at build time.

@@ -6,6 +6,11 @@
 void PrepareProcess();  // before: rendering and web view attributes
 void LoadResources();   // after: pictures, sounds and fonts
 
+class AppShell;
+
 // Settings that the test driver gives on its command line; empty leaves the build's own.
-void ConfigureServer(const QString& origin);      // REST under ORIGIN/api/v1/, the socket at ORIGIN
-void ConfigureDataFolder(const QString& folder);  // where the stored entries live
+bool ConfigureServer(const QString& origin);  // REST under ORIGIN/api/v1/, the socket at ORIGIN
+
+// The device and the stored entries, kept in `dataFolder` (empty: the platform's own folder).
+void OpenDevice(const QString& dataFolder);
+void AttachDevice(AppShell& shell);

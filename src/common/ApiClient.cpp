@@ -87,8 +87,8 @@ void ApiClient::PostJson(const QString& endpoint, const nlohmann::ordered_json& 
                 requireToken);
 }
 
-void ApiClient::PostRawJson(const QString& endpoint, const QString& jsonData, QObject* context,
-                            ApiCallback onSuccess, ApiCallback onError, bool requireToken) {
+void ApiClient::PostRawJson(const QString& endpoint, const QString& jsonData, QObject* context, ApiCallback onSuccess,
+                            ApiCallback onError, bool requireToken) {
     auto call = std::make_shared<Call>(Call{context, context != nullptr, std::move(onSuccess), std::move(onError)});
     const QByteArray body = jsonData.trimmed().isEmpty() ? QByteArray("{}") : jsonData.toUtf8();
     HttpRequest request = HttpRequest::Post(QUrl(BuildUrl(endpoint)), body, "application/json");
@@ -162,19 +162,19 @@ void ApiClient::Route(const Call& call, const HttpResult& result) {
     QString error;
     QString logged;  // answer bodies never reach the log
     switch (result.outcome) {
-    case HttpOutcome::DataProcessingError:
-        error = logged = QStringLiteral("Unable to process server response.");
-        break;
-    case HttpOutcome::ProtocolError:
-        logged = QStringLiteral("Server error. Code: %1").arg(result.status);
-        error = body.trimmed().isEmpty() ? logged : body;
-        break;
-    case HttpOutcome::ConnectionError:
-        error = logged = QStringLiteral("Please check your internet connection.");
-        break;
-    default:
-        error = logged = result.error.trimmed().isEmpty() ? QStringLiteral("Something went wrong.") : result.error;
-        break;
+        case HttpOutcome::DataProcessingError:
+            error = logged = QStringLiteral("Unable to process server response.");
+            break;
+        case HttpOutcome::ProtocolError:
+            logged = QStringLiteral("Server error. Code: %1").arg(result.status);
+            error = body.trimmed().isEmpty() ? logged : body;
+            break;
+        case HttpOutcome::ConnectionError:
+            error = logged = QStringLiteral("Please check your internet connection.");
+            break;
+        default:
+            error = logged = result.error.trimmed().isEmpty() ? QStringLiteral("Something went wrong.") : result.error;
+            break;
     }
     Log::Error(QStringLiteral("API Error: ") + logged);
     call.Deliver(call.onError, error);

@@ -17,7 +17,9 @@
 // One file part of a multipart upload.
 struct ApiFileData {
     ApiFileData(QString fieldName, QString fileName, QString mimeType, QByteArray fileBytes)
-        : fieldName(std::move(fieldName)), fileName(std::move(fileName)), mimeType(std::move(mimeType)),
+        : fieldName(std::move(fieldName)),
+          fileName(std::move(fileName)),
+          mimeType(std::move(mimeType)),
           fileBytes(std::move(fileBytes)) {}
 
     QString fieldName;
@@ -55,8 +57,7 @@ public:
     bool HasToken() const;
     void SaveToken(const QString& token);
 
-    void Get(const QString& endpoint, QObject* context, ApiCallback onSuccess, ApiCallback onError,
-             bool requireToken);
+    void Get(const QString& endpoint, QObject* context, ApiCallback onSuccess, ApiCallback onError, bool requireToken);
     // Posts `requestData` as compact JSON; a null or empty record goes as "{}".
     void PostJson(const QString& endpoint, const nlohmann::ordered_json& requestData, QObject* context,
                   ApiCallback onSuccess, ApiCallback onError, bool requireToken);

@@ -35,8 +35,7 @@ QString DownloadLink() { return QString::fromUtf8(BuildSettings::DownloadLink); 
 
 bool PointAt(const QUrl& origin) {
     const QString scheme = origin.scheme();
-    const bool web =
-        scheme == QLatin1String("https") || (scheme == QLatin1String("http") && IsLoopback(origin.host()));
+    const bool web = scheme == QLatin1String("https") || (scheme == QLatin1String("http") && IsLoopback(origin.host()));
     const bool bare = (origin.path().isEmpty() || origin.path() == QLatin1String("/")) && !origin.hasQuery() &&
                       origin.userInfo().isEmpty();
     if (!origin.isValid() || origin.host().isEmpty() || !web || !bare) {

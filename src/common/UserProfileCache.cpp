@@ -1,15 +1,15 @@
 #include "common/UserProfileCache.h"
 
 namespace {
-Picture& Current() {
-    static Picture picture;
+Texture& Current() {
+    static Texture picture;
     return picture;
 }
 }  // namespace
 
-Picture UserProfileCache::ProfileSprite() { return Current(); }
+Texture UserProfileCache::ProfileSprite() { return Current(); }
 
-void UserProfileCache::SetProfileSprite(const Picture& sprite) {
+void UserProfileCache::SetProfileSprite(const Texture& sprite) {
     if (sprite.IsNull())
         return;
     Current() = sprite;
@@ -17,4 +17,4 @@ void UserProfileCache::SetProfileSprite(const Picture& sprite) {
         OnProfileImageChanged.Raise(sprite);
 }
 
-void UserProfileCache::Clear() { Current() = Picture(); }
+void UserProfileCache::Clear() { Current() = Texture(); }

@@ -17,6 +17,15 @@ public:                                                     \
     void Set_##name(Type* value) { name = value; }          \
     QPointer<Type> name;
 
+// A reference whose field name starts with a capital, which QML would read as an attached property: the
+// scene sets it under a lower-case name.
+#define SCENE_REF_AS(Type, name, qmlName)                      \
+    Q_PROPERTY(Type* qmlName READ Get_##name WRITE Set_##name) \
+public:                                                        \
+    Type* Get_##name() const { return name.data(); }           \
+    void Set_##name(Type* value) { name = value; }             \
+    QPointer<Type> name;
+
 #define SCENE_VALUE(Type, name, initial) \
     Q_PROPERTY(Type name MEMBER name)    \
 public:                                  \

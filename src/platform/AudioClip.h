@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 // A sound that a scene names, played by an AudioSource. Clips are local files (file: or the app's own
 // resources, qrc:); they are never fetched from the network.

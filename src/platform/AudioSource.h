@@ -25,9 +25,9 @@ public:
     bool Loop() const { return loop; }
     void SetLoop(bool loop);
 
-    void Play();   // the held clip, from its start; nothing without a playable clip
-    void Pause();  // like Stop for the held clip; the one-shots go on
-    void Stop();   // the held clip and every one-shot
+    void Play();             // the held clip, from its start; nothing without a playable clip
+    void Pause();            // like Stop for the held clip; the one-shots go on
+    void Stop();             // the held clip and every one-shot
     bool IsPlaying() const;  // the held clip plays, or was asked to and no device plays it
 
     void PlayOneShot(AudioClip* clip);  // once, on top of whatever plays

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
 #include <QObject>
 #include <QRectF>
 #include <QString>
 #include <QUrl>
+
+class QWindow;
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
@@ -16,6 +20,10 @@ class Device : public QObject {
 public:
     static Device* Current();
     static void SetCurrent(Device* device);
+    // The device of the platform this build runs on, keeping its files in `dataFolder` (empty: its default).
+    static std::unique_ptr<Device> ForThisPlatform(const QString& dataFolder);
+    // Hands the device the app's window, for keys, orientation and sharing.
+    virtual void AttachWindow(QWindow* window) = 0;
 
     // The folder that holds the client's stored entries and its own files.
     virtual QString DataFolder() const = 0;

@@ -11,31 +11,31 @@ namespace {
 
 HttpOutcome OutcomeOf(QNetworkReply::NetworkError error) {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::UnknownProxyError:
-    // The connection broke after the body went out; the body is never sent a second time.
-    case QNetworkReply::ContentReSendError:
-        return HttpOutcome::ConnectionError;
-    // An answer came but could not be read: a garbled reply, or a body that does not decode.
-    case QNetworkReply::ProtocolFailure:
-    case QNetworkReply::UnknownContentError:
-        return HttpOutcome::DataProcessingError;
-    default:
-        return HttpOutcome::Other;
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::TimeoutError:
+        case QNetworkReply::OperationCanceledError:
+        case QNetworkReply::SslHandshakeFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::BackgroundRequestNotAllowedError:
+        case QNetworkReply::UnknownNetworkError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyTimeoutError:
+        case QNetworkReply::ProxyAuthenticationRequiredError:
+        case QNetworkReply::UnknownProxyError:
+        // The connection broke after the body went out; the body is never sent a second time.
+        case QNetworkReply::ContentReSendError:
+            return HttpOutcome::ConnectionError;
+        // An answer came but could not be read: a garbled reply, or a body that does not decode.
+        case QNetworkReply::ProtocolFailure:
+        case QNetworkReply::UnknownContentError:
+            return HttpOutcome::DataProcessingError;
+        default:
+            return HttpOutcome::Other;
     }
 }
 
@@ -105,9 +105,9 @@ void HttpTransfer::Send(QNetworkAccessManager& network, const HttpRequest& reque
     if (!request.bearerToken.isEmpty())
         wire.setRawHeader("Authorization", "Bearer " + request.bearerToken);
     // The token goes to the origin it was given for and nowhere else; without one, no https to http.
-    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                      request.bearerToken.isEmpty() ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                    : QNetworkRequest::SameOriginRedirectPolicy);
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.bearerToken.isEmpty()
+                                                                    ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                    : QNetworkRequest::SameOriginRedirectPolicy);
     wire.setMaximumRedirectsAllowed(10);
 
     if (request.method == HttpMethod::Post) {

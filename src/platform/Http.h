@@ -43,9 +43,9 @@ struct HttpRequest {
 
 struct HttpResult {
     HttpOutcome outcome = HttpOutcome::Other;
-    int status = 0;      // the HTTP status, 0 when no answer came
-    QByteArray body;     // the answer's body, as far as it came
-    QString error;       // the network layer's own words; empty on success
+    int status = 0;   // the HTTP status, 0 when no answer came
+    QByteArray body;  // the answer's body, as far as it came
+    QString error;    // the network layer's own words; empty on success
 };
 
 // One request in flight. It starts when made, reports on the thread that made it, and is an engine

@@ -41,8 +41,8 @@ void MultipartBody::AddField(const QString& name, const QString& value) {
 void MultipartBody::AddFile(const QString& name, const QString& fileName, const QString& mimeType,
                             const QByteArray& bytes) {
     BeginPart(name);
-    parts += "; filename=" + Quoted(fileName) + "\r\nContent-Type: " +
-             HeaderValue(mimeType, "application/octet-stream") + "\r\n\r\n" + bytes + "\r\n";
+    parts += "; filename=" + Quoted(fileName) +
+             "\r\nContent-Type: " + HeaderValue(mimeType, "application/octet-stream") + "\r\n\r\n" + bytes + "\r\n";
 }
 
 QByteArray MultipartBody::ContentType() const { return "multipart/form-data; boundary=" + boundary; }

@@ -47,7 +47,7 @@ void PictureDownload::Decode() {
             else if (image.width() > limits.maxSide || image.height() > limits.maxSide)
                 error = QStringLiteral("The picture is larger than %1 pixels on a side.").arg(limits.maxSide);
             else
-                picture = Picture(std::move(image));
+                picture = Texture(std::move(image));
         }
     }
     transfer.release()->deleteLater();  // the transfer is still raising its own signal

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Http.h"
-#include "platform/Picture.h"
+#include "platform/Texture.h"
 
 #include <memory>
 
@@ -29,7 +29,7 @@ public:
     void Cancel() override;
 
     bool Succeeded() const { return !picture.IsNull(); }
-    const Picture& Result() const { return picture; }
+    const Texture& Result() const { return picture; }
     const QString& Error() const { return error; }
 
 signals:
@@ -40,7 +40,7 @@ private:
 
     Limits limits;
     std::unique_ptr<HttpTransfer> transfer;
-    Picture picture;
+    Texture picture;
     QString error;
     bool done = false;
 };

@@ -9,8 +9,8 @@
 #include <QMutex>
 #include <QSaveFile>
 
-#include <nlohmann/json.hpp>
 #include <sodium.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 #include <optional>
@@ -54,16 +54,15 @@ std::string Seal(const QString& text, const QByteArray& key) {
 }
 
 std::optional<QString> Unseal(const std::string& stored, const QByteArray& key) {
-    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(stored),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(QByteArray::fromStdString(stored), QByteArray::AbortOnBase64DecodingErrors);
     const QByteArray& sealed = decoded.decoded;
     const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (!decoded || sealed.size() < overhead || !KeyUsable(key))
         return std::nullopt;
     QByteArray plain(sealed.size() - overhead, Qt::Uninitialized);
     const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
-                                   nonce + crypto_secretbox_NONCEBYTES,
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
                                    quint64(sealed.size() - crypto_secretbox_NONCEBYTES), nonce,
                                    reinterpret_cast<const unsigned char*>(key.constData())) != 0)
         return std::nullopt;
@@ -111,8 +110,8 @@ bool Load(State& state) {
         root = Json::parse(file.readAll().toStdString(), nullptr, false);
     if (damage.isEmpty() && (root.is_discarded() || !root.is_object()))
         damage = QStringLiteral("not a JSON object");
-    else if (damage.isEmpty() && (root.value("format", 0) != formatVersion || !root.contains("entries") ||
-                                  !root["entries"].is_object()))
+    else if (damage.isEmpty() &&
+             (root.value("format", 0) != formatVersion || !root.contains("entries") || !root["entries"].is_object()))
         damage = QStringLiteral("unknown layout");
 
     bool unopened = false;

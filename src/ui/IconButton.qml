@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvik.Engine
+import Zorvik.Ui
 
 // A round icon button with an optional caption under it.
 ButtonBase {

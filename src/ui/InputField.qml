@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvik.Engine
+import Zorvik.Ui
 
 // A text input of the kit: a dark well with a gold rim that lights up while it is edited.
 InputFieldBase {

@@ -19,7 +19,7 @@ SceneObject* MakeObject(const QString& type, QQuickItem* parent) {
     if (!made || made->engine() != &engine->Qml()) {
         made = new QQmlComponent(&engine->Qml(), engine);
         made->setData(QStringLiteral("import Zorvik.Engine\nimport Zorvik.Ui\n%1 {}\n").arg(type).toUtf8(),
-                      QUrl(QStringLiteral("kit:%1").arg(type)));
+                      QUrl(QStringLiteral("qrc:/Zorvik/Ui/Made%1.qml").arg(type)));
         if (made->isError())
             Log::Error(QStringLiteral("The kit has no %1: %2").arg(type, made->errorString()));
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvik.Engine
+import Zorvik.Ui
 
 // The kit's large button: primary (green, go and money), secondary (violet with a gold frame) or danger
 // (red), with its label; pressed and disabled look it.

@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvik.Engine
+import Zorvik.Ui
 
 // A label of the kit. Its look is set here; its text lives in C++.
 LabelBase {

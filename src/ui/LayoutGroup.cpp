@@ -49,10 +49,10 @@ void LayoutGroup::OnLayout() {
         if (child->ActiveSelf())
             children.push_back(child);
     }
-    if (arrangement == Arrangement::Grid)
+    if (arrangement == Arrangement::Cells)
         LayGrid(children);
     else
-        LayRow(children, arrangement == Arrangement::Column);
+        LayRow(children, arrangement == Arrangement::Vertical);
 }
 
 void LayoutGroup::LayRow(const std::vector<SceneObject*>& children, bool vertical) {

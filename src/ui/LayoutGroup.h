@@ -28,14 +28,14 @@ class LayoutGroup : public Component {
     Q_PROPERTY(int fixedColumns MEMBER fixedColumns NOTIFY changed)
 
 public:
-    enum class Arrangement { Row, Column, Grid };
+    enum class Arrangement { Horizontal, Vertical, Cells };
     Q_ENUM(Arrangement)
     enum class Align { Start, Center, End };  // across a row or column; along it when the content is short
     Q_ENUM(Align)
 
     explicit LayoutGroup(QObject* parent = nullptr);
 
-    Arrangement arrangement = Arrangement::Row;
+    Arrangement arrangement = Arrangement::Horizontal;
     qreal spacing = 0;
     qreal paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     Align align = Align::Start;

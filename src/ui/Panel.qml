@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvik.Engine
+import Zorvik.Ui
 
 // A modal panel of the kit: dims what lies behind and takes its taps, a framed body with a title bar and
 // a close button. Declare the content inside; it fills the body below the title.

@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvik.Engine
+import Zorvik.Ui
 
 // A picture of the kit. Pictures are made at twice their size; a nine-sliced one keeps a border of
 // `border` canvas units while its middle stretches.

@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvik.Engine
+import Zorvik.Ui
 
 // A clipped, flickable view. Declare the content (one scene object) inside it; it moves into the flickable.
 ScrollViewBase {

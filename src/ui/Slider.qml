@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvik.Engine
+import Zorvik.Ui
 
 // A progress bar of the kit: a sunken track and a gold fill.
 SliderBase {

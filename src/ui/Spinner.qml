@@ -1,5 +1,6 @@
 import QtQuick
 import Zorvik.Engine
+import Zorvik.Ui
 
 // The kit's loader spinner, turned by a LoaderSpinner component set on it by the scene.
 Picture {

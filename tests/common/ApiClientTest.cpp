@@ -192,8 +192,8 @@ TEST_F(ApiClientTest, SendsTheTokenAndBodiesAsAsked) {
     const std::vector<ApiFileData> picture = {{"avatar", "me.png", "image/png", "PNGDATA"}};
     const ReceivedRequest withFile =
         post([&] { client->UploadMultipart("echo", fields, picture, &owner, onSuccess, onError, true); });
-    EXPECT_TRUE(withFile.body.contains(
-        "name=\"avatar\"; filename=\"me.png\"\r\nContent-Type: image/png\r\n\r\nPNGDATA\r\n"));
+    EXPECT_TRUE(
+        withFile.body.contains("name=\"avatar\"; filename=\"me.png\"\r\nContent-Type: image/png\r\n\r\nPNGDATA\r\n"));
     EXPECT_LT(withFile.body.indexOf("name=\"note\""), withFile.body.indexOf("name=\"avatar\""));
 }
 

@@ -1,5 +1,5 @@
-#include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 

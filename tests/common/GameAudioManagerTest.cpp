@@ -87,14 +87,14 @@ TEST_F(GameAudioManagerTest, TheSwitchesOutliveARestartAndACopyRemovesItself) {
 TEST(UserProfileCache, StoresAPictureAndTellsItsSubscribers) {
     QObject subscriber;
     int raised = 0;
-    UserProfileCache::OnProfileImageChanged.Add(&subscriber, 1, [&](const Picture&) { ++raised; });
-    UserProfileCache::SetProfileSprite(Picture());
+    UserProfileCache::OnProfileImageChanged.Add(&subscriber, 1, [&](const Texture&) { ++raised; });
+    UserProfileCache::SetProfileSprite(Texture());
     EXPECT_TRUE(UserProfileCache::ProfileSprite().IsNull());
     EXPECT_EQ(raised, 0) << "a missing picture is ignored";
 
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::blue);
-    const Picture avatar(image);
+    const Texture avatar(image);
     UserProfileCache::SetProfileSprite(avatar);
     EXPECT_EQ(UserProfileCache::ProfileSprite(), avatar);
     EXPECT_EQ(raised, 1);

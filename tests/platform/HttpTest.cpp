@@ -131,9 +131,8 @@ TEST(Http, FetchesOnlyHttpAndHttps) {
         EXPECT_TRUE(transfer.Result().body.isEmpty()) << address;
     }
 
-    TestServer server([](const ReceivedRequest&, QTcpSocket& socket) {
-        TestServer::Redirect(socket, 302, "file:///etc/passwd");
-    });
+    TestServer server(
+        [](const ReceivedRequest&, QTcpSocket& socket) { TestServer::Redirect(socket, 302, "file:///etc/passwd"); });
     const HttpResult redirected = Fetch(HttpRequest::Get(server.Url("/")));
     EXPECT_FALSE(redirected.body.contains("root:")) << "a redirect does not reach a local file either";
 }

@@ -142,9 +142,9 @@ TEST_F(PreferenceStoreTest, TheDesktopKeyIsPrivateAndItsLossSignsOut) {
         const QByteArray key = device.StoreKey();
         EXPECT_EQ(key.size(), 32);
         const QString keyPath = folder.filePath("store.key");
-        EXPECT_EQ(QFile::permissions(keyPath) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner |
-                                                  QFile::WriteOwner),
-                  0)
+        EXPECT_EQ(
+            QFile::permissions(keyPath) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+            0)
             << "the key file is for its owner alone";
         EXPECT_EQ(DesktopDevice(folder.path()).StoreKey(), key) << "the same key on the next start";
         PreferenceStore::Open(device);

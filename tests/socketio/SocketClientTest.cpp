@@ -115,7 +115,11 @@ TEST_F(SocketClientTest, ConnectsWithItsAuthObjectAndReportsEachRefusal) {
         std::function<void(SocketOptions&)> change;
         QString error;
     } cases[] = {
-        {"a wrong token", [](SocketOptions& o) { o.auth = {{"token", "wrong"}}; }, R"(bad token "wrong")"},
+        {"a wrong token",
+         [](SocketOptions& o) {
+             o.auth = {{"token", "wrong"}};
+         },
+         R"(bad token "wrong")"},
         {"no auth object", [](SocketOptions& o) { o.auth = nullptr; }, "bad token null"},
         {"a path where no socket is", [](SocketOptions& o) { o.path = "/nowhere"; }, "HTTP 404"},
         {"a port where nothing listens", [](SocketOptions& o) { o.origin = "http://127.0.0.1:9"; }, "refused"},

@@ -7,8 +7,7 @@ namespace {
 using namespace SocketProtocol;
 
 TEST(SocketProtocol, SplitsAnswersOnTheSeparatorWhateverTheText) {
-    const QByteArray body =
-        QByteArray("42[\"rate\",\"₹ 🐉\"]") + Separator + "2" + Separator + "42[\"x\",\"\\u001e\"]";
+    const QByteArray body = QByteArray("42[\"rate\",\"₹ 🐉\"]") + Separator + "2" + Separator + "42[\"x\",\"\\u001e\"]";
     const std::vector<QByteArray> packets = SplitPayload(body);
     ASSERT_EQ(packets.size(), 3u);
     EXPECT_EQ(QString::fromUtf8(packets[0]), QString::fromUtf8("42[\"rate\",\"₹ 🐉\"]"));

@@ -111,7 +111,7 @@ TEST_F(WidgetTest, LaysOutRowsAndColumnFirstGrids) {
             SceneObject { size: Qt.size(80, 50) }
         }
         SceneObject { name: "Grid"; anchor: Qt.point(0, 0); pivot: Qt.point(0, 0); size: Qt.size(400, 200)
-            LayoutGroup { arrangement: LayoutGroup.Grid; fixedRows: 2; cellSize: Qt.size(50, 40); spacing: 4 }
+            LayoutGroup { arrangement: LayoutGroup.Cells; fixedRows: 2; cellSize: Qt.size(50, 40); spacing: 4 }
             Repeater { model: 5; SceneObject {} }
         }
     )");

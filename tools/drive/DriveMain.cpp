@@ -23,15 +23,19 @@ int main(int argc, char** argv) {
     options.addOption({"data", "Folder that holds the app's stored entries", "DIR"});
     options.addOption({"size", "Window size, e.g. 1280x720", "WxH", "1280x720"});
     options.process(app);
-    ConfigureServer(options.value("server"));
-    ConfigureDataFolder(options.value("data"));
+    if (!ConfigureServer(options.value("server"))) {
+        std::fprintf(stderr, "zorvik-drive: cannot use the server %s\n", qPrintable(options.value("server")));
+        return 2;
+    }
     LoadResources();
+    OpenDevice(options.value("data"));
 
     AppShell::Options shellOptions;
     const QStringList size = options.value("size").split(u'x');
     shellOptions.width = size.value(0).toInt() > 0 ? size.value(0).toInt() : 1280;
     shellOptions.height = size.value(1).toInt() > 0 ? size.value(1).toInt() : 720;
     AppShell shell(shellOptions);
+    AttachDevice(shell);
     shell.Show();
 
     Driver driver(shell);

@@ -56,9 +56,7 @@ DesktopDevice::DesktopDevice(QString dataFolder, QObject* parent) : dataFolder(s
     }
 }
 
-QString DesktopDevice::DefaultDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+QString DesktopDevice::DefaultDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 void DesktopDevice::AttachWindow(QWindow* newWindow) {
     if (window)
@@ -165,3 +163,7 @@ bool DesktopDevice::KeyboardVisible() const {
 }
 
 void DesktopDevice::Quit() { QCoreApplication::quit(); }
+
+std::unique_ptr<Device> Device::ForThisPlatform(const QString& dataFolder) {
+    return std::make_unique<DesktopDevice>(dataFolder.isEmpty() ? DesktopDevice::DefaultDataFolder() : dataFolder);
+}

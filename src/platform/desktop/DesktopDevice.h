@@ -17,7 +17,7 @@ public:
     static QString DefaultDataFolder();
 
     // The window whose Escape key is the back key.
-    void AttachWindow(QWindow* window);
+    void AttachWindow(QWindow* window) override;
 
     QString DataFolder() const override { return dataFolder; }
     QByteArray StoreKey() override;

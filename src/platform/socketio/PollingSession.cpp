@@ -77,12 +77,11 @@ PollingSession::PollingSession(std::shared_ptr<SocketHandOver> handOver) : handO
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);  // a coarse one may fire 5% early
     }
-    connect(&connectTimer, &QTimer::timeout, this, [this] {
-        FailAttempt(QStringLiteral("No connection within ") + Seconds(options.connectTimeout.count()));
-    });
+    connect(&connectTimer, &QTimer::timeout, this,
+            [this] { FailAttempt(QStringLiteral("No connection within ") + Seconds(options.connectTimeout.count())); });
     connect(&silenceTimer, &QTimer::timeout, this, [this] {
-        Lose(QStringLiteral("ping timeout"), QStringLiteral("nothing heard from the server for ") +
-                                                 Seconds(SilenceLimit()));
+        Lose(QStringLiteral("ping timeout"),
+             QStringLiteral("nothing heard from the server for ") + Seconds(SilenceLimit()));
     });
     connect(&retireTimer, &QTimer::timeout, this,
             [this] { Close(QStringLiteral("The client was disposed of before its disconnect was sent")); });
@@ -97,8 +96,8 @@ void PollingSession::Connect(SocketOptions newOptions, Pending step) {
     const bool web = origin.scheme() == QLatin1String("http") || origin.scheme() == QLatin1String("https");
     if (!origin.isValid() || !web || origin.host().isEmpty() || (origin.path() != "" && origin.path() != "/") ||
         origin.hasQuery() || origin.hasFragment())
-        return FailAttempt(QStringLiteral("The socket origin must be an http or https origin, not \"%1\"")
-                               .arg(options.origin));
+        return FailAttempt(
+            QStringLiteral("The socket origin must be an http or https origin, not \"%1\"").arg(options.origin));
 
     address = origin;
     QString path = options.path;
@@ -128,26 +127,26 @@ void PollingSession::Emit(QByteArray packet, Pending step) {
 
 void PollingSession::Disconnect(Pending step) {
     switch (state) {
-    case State::Closed:
-        return step->Finish();
-    case State::Opening:
-        Close(QStringLiteral("The connect was abandoned"));
-        return step->Finish();
-    case State::Joining:
-        connecting->Finish(QStringLiteral("The connect was abandoned"));
-        connecting.reset();
-        disconnecting.push_back(std::move(step));
-        return Leave(true);
-    case State::Open:
-        disconnecting.push_back(std::move(step));
-        Leave(true);
-        return Raise([](SocketHandOver& to) {
-            if (to.disconnected)
-                to.disconnected(QStringLiteral("io client disconnect"));
-        });
-    case State::Leaving:
-        disconnecting.push_back(std::move(step));
-        return;
+        case State::Closed:
+            return step->Finish();
+        case State::Opening:
+            Close(QStringLiteral("The connect was abandoned"));
+            return step->Finish();
+        case State::Joining:
+            connecting->Finish(QStringLiteral("The connect was abandoned"));
+            connecting.reset();
+            disconnecting.push_back(std::move(step));
+            return Leave(true);
+        case State::Open:
+            disconnecting.push_back(std::move(step));
+            Leave(true);
+            return Raise([](SocketHandOver& to) {
+                if (to.disconnected)
+                    to.disconnected(QStringLiteral("io client disconnect"));
+            });
+        case State::Leaving:
+            disconnecting.push_back(std::move(step));
+            return;
     }
 }
 
@@ -222,23 +221,23 @@ void PollingSession::HandlePayload(const QByteArray& body) {
 
 void PollingSession::HandlePacket(const QByteArray& packet) {
     switch (packet.isEmpty() ? '\0' : packet[0]) {
-    case Transport::Ping:
-        return Send(QByteArray(1, Transport::Pong));
-    case Transport::Message:
-        return HandleMessage(QByteArrayView(packet).sliced(1));
-    case Transport::Close:
-        return Lose(QStringLiteral("transport close"), QStringLiteral("the server closed the session"));
-    case Transport::Pong:
-    case Transport::Noop:
-        return;
-    case Transport::Binary:
-        if (attachmentsToSkip > 0)
-            --attachmentsToSkip;
-        else
-            Log::Warning(QStringLiteral("Socket: dropped a binary attachment that no event announced"));
-        return;
-    default:
-        Log::Warning(QStringLiteral("Socket: dropped an unknown packet: ") + Preview(packet));
+        case Transport::Ping:
+            return Send(QByteArray(1, Transport::Pong));
+        case Transport::Message:
+            return HandleMessage(QByteArrayView(packet).sliced(1));
+        case Transport::Close:
+            return Lose(QStringLiteral("transport close"), QStringLiteral("the server closed the session"));
+        case Transport::Pong:
+        case Transport::Noop:
+            return;
+        case Transport::Binary:
+            if (attachmentsToSkip > 0)
+                --attachmentsToSkip;
+            else
+                Log::Warning(QStringLiteral("Socket: dropped a binary attachment that no event announced"));
+            return;
+        default:
+            Log::Warning(QStringLiteral("Socket: dropped an unknown packet: ") + Preview(packet));
     }
 }
 
@@ -253,38 +252,38 @@ void PollingSession::HandleMessage(QByteArrayView body) {
         return;
     }
     switch (packet->kind) {
-    case Kind::Connect:
-        if (state == State::Joining)
-            Joined();
-        return;
-    case Kind::ConnectError:
-        if (state == State::Joining)
-            FailAttempt(RefusalText(packet->data));
-        return;
-    case Kind::Disconnect:
-        if (state != State::Open)
+        case Kind::Connect:
+            if (state == State::Joining)
+                Joined();
             return;
-        Leave(false);
-        return Raise([](SocketHandOver& to) {
-            if (to.disconnected)
-                to.disconnected(QStringLiteral("io server disconnect"));
-        });
-    case Kind::Event:
-        if (state == State::Open)
-            HandleEvent(packet->data);
-        return;
-    case Kind::Ack:
-        Log::Warning(QStringLiteral("Socket: dropped an acknowledgement that was never asked for"));
-        return;
-    case Kind::BinaryEvent:
-    case Kind::BinaryAck: {
-        attachmentsToSkip += packet->attachments;
-        const Json list = Json::parse(packet->data.constBegin(), packet->data.constEnd(), nullptr, false);
-        const bool named = list.is_array() && !list.empty() && list[0].is_string();
-        Log::Warning(QStringLiteral("Socket: dropped the binary event %1: binary data is not supported")
-                         .arg(named ? QString::fromStdString(list[0].get<std::string>()) : QStringLiteral("?")));
-        return;
-    }
+        case Kind::ConnectError:
+            if (state == State::Joining)
+                FailAttempt(RefusalText(packet->data));
+            return;
+        case Kind::Disconnect:
+            if (state != State::Open)
+                return;
+            Leave(false);
+            return Raise([](SocketHandOver& to) {
+                if (to.disconnected)
+                    to.disconnected(QStringLiteral("io server disconnect"));
+            });
+        case Kind::Event:
+            if (state == State::Open)
+                HandleEvent(packet->data);
+            return;
+        case Kind::Ack:
+            Log::Warning(QStringLiteral("Socket: dropped an acknowledgement that was never asked for"));
+            return;
+        case Kind::BinaryEvent:
+        case Kind::BinaryAck: {
+            attachmentsToSkip += packet->attachments;
+            const Json list = Json::parse(packet->data.constBegin(), packet->data.constEnd(), nullptr, false);
+            const bool named = list.is_array() && !list.empty() && list[0].is_string();
+            Log::Warning(QStringLiteral("Socket: dropped the binary event %1: binary data is not supported")
+                             .arg(named ? QString::fromStdString(list[0].get<std::string>()) : QStringLiteral("?")));
+            return;
+        }
     }
 }
 

@@ -134,7 +134,8 @@ std::shared_ptr<SocketOperation> SocketClient::Connect(SocketOptions options) {
 std::shared_ptr<SocketOperation> SocketClient::Disconnect() {
     auto step = std::make_shared<SocketOperation>();
     leaving = true;
-    QMetaObject::invokeMethod(session, [to = session, step] { to->Disconnect(step); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        session, [to = session, step] { to->Disconnect(step); }, Qt::QueuedConnection);
     return step;
 }
 

@@ -21,10 +21,10 @@ struct SocketHandOver;
 // How to reach the server. There are no query parameters, no extra headers, one transport (long-polling,
 // never upgraded) and no reconnection: a dropped connection stays dropped until the caller connects again.
 struct SocketOptions {
-    QString origin;                                  // scheme, host and port: "https://play.example.com"
-    QString path = QStringLiteral("/socket.io");     // where the server listens on that origin
+    QString origin;                               // scheme, host and port: "https://play.example.com"
+    QString path = QStringLiteral("/socket.io");  // where the server listens on that origin
     nlohmann::ordered_json auth = nlohmann::ordered_json::object();  // sent with the connect, never logged
-    std::chrono::milliseconds connectTimeout{30000};  // from Connect until the server accepts
+    std::chrono::milliseconds connectTimeout{30000};                 // from Connect until the server accepts
 };
 
 // A network step that a routine can await (`co_await WaitFor(*step)`). It finishes on the client's thread and

@@ -1,7 +1,7 @@
 #include "TestServer.h"
 
-#include "platform/Picture.h"
 #include "platform/PictureDownload.h"
+#include "platform/Texture.h"
 
 #include <QBuffer>
 #include <QQmlEngine>
@@ -51,13 +51,13 @@ TEST(PictureDownload, DecodesAPictureThatQmlShowsByItsAddress) {
     ASSERT_TRUE(download->Succeeded()) << download->Error().toStdString();
     EXPECT_TRUE(server.requests[0].Header("authorization").isEmpty());
 
-    Picture picture = download->Result();
+    Texture picture = download->Result();
     EXPECT_EQ(picture.Size(), QSize(20, 10));
     EXPECT_EQ(picture.Url().scheme(), "image");
     EXPECT_EQ(picture.Url().host(), "zorvik");
 
     QQmlEngine qml;
-    Picture::Install(qml);
+    Texture::Install(qml);
     auto* provider = static_cast<QQuickImageProvider*>(qml.imageProvider("zorvik"));
     ASSERT_TRUE(provider);
     QSize size;
@@ -66,9 +66,9 @@ TEST(PictureDownload, DecodesAPictureThatQmlShowsByItsAddress) {
     EXPECT_EQ(size, QSize(20, 10));
 
     download.reset();
-    EXPECT_FALSE(Picture::Find(id).isNull()) << "the picture lives while a copy does";
-    picture = Picture();
-    EXPECT_TRUE(Picture::Find(id).isNull());
+    EXPECT_FALSE(Texture::Find(id).isNull()) << "the picture lives while a copy does";
+    picture = Texture();
+    EXPECT_TRUE(Texture::Find(id).isNull());
 }
 
 TEST(PictureDownload, FailsCleanlyOnWhatIsNoSanePicture) {
@@ -85,7 +85,7 @@ TEST(PictureDownload, FailsCleanlyOnWhatIsNoSanePicture) {
             TestServer::Answer(socket, 404, "gone");
     });
     const QUrl cases[] = {server.Url("/huge.png"), server.Url("/wide.png"), server.Url("/endless"),
-                          server.Url("/text"), server.Url("/missing"), QUrl("file:///etc/passwd")};
+                          server.Url("/text"),     server.Url("/missing"),  QUrl("file:///etc/passwd")};
     for (const QUrl& url : cases) {
         PictureDownload download(url);
         ASSERT_TRUE(WaitUntil([&] { return download.Done(); }, 10000)) << url.toString().toStdString();

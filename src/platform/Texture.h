@@ -10,17 +10,17 @@ class QQmlEngine;
 
 // A decoded picture that QML shows through its address, "image://zorvik/<id>". Copies share one picture;
 // the address stays valid while any copy lives.
-class Picture {
+class Texture {
 public:
-    Picture() = default;
-    explicit Picture(QImage image);  // a null image gives a null picture
+    Texture() = default;
+    explicit Texture(QImage image);  // a null image gives a null picture
 
     bool IsNull() const { return !entry; }
     QImage Image() const;
     QSize Size() const;
     QUrl Url() const;  // empty for a null picture
 
-    bool operator==(const Picture& other) const { return entry == other.entry; }
+    bool operator==(const Texture& other) const { return entry == other.entry; }
 
     // Lets the QML engine resolve picture addresses. Made pictures install it on the running engine
     // by themselves; call it for another engine.

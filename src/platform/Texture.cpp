@@ -1,4 +1,4 @@
-#include "platform/Picture.h"
+#include "platform/Texture.h"
 
 #include "engine/Engine.h"
 
@@ -27,7 +27,7 @@ class PictureProvider : public QQuickImageProvider {
 public:
     PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
-        QImage image = Picture::Find(id);
+        QImage image = Texture::Find(id);
         if (size)
             *size = image.size();
         if (!image.isNull() && requestedSize.isValid() && !requestedSize.isEmpty())
@@ -38,7 +38,7 @@ public:
 
 }  // namespace
 
-struct Picture::Entry {
+struct Texture::Entry {
     QString id;
     QImage image;
     ~Entry() {
@@ -47,7 +47,7 @@ struct Picture::Entry {
     }
 };
 
-Picture::Picture(QImage image) {
+Texture::Texture(QImage image) {
     if (image.isNull())
         return;
     auto made = std::make_shared<Entry>();
@@ -63,22 +63,22 @@ Picture::Picture(QImage image) {
         Install(engine->Qml());
 }
 
-QImage Picture::Image() const { return entry ? entry->image : QImage(); }
+QImage Texture::Image() const { return entry ? entry->image : QImage(); }
 
-QSize Picture::Size() const { return entry ? entry->image.size() : QSize(); }
+QSize Texture::Size() const { return entry ? entry->image.size() : QSize(); }
 
-QUrl Picture::Url() const {
+QUrl Texture::Url() const {
     if (!entry)
         return {};
     return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(providerName), entry->id));
 }
 
-void Picture::Install(QQmlEngine& qml) {
+void Texture::Install(QQmlEngine& qml) {
     if (!qml.imageProvider(QLatin1String(providerName)))
         qml.addImageProvider(QLatin1String(providerName), new PictureProvider);
 }
 
-QImage Picture::Find(const QString& id) {
+QImage Texture::Find(const QString& id) {
     Registry& registry = Images();
     const QMutexLocker lock(&registry.mutex);
     return registry.images.value(id);

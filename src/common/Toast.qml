@@ -1,0 +1,30 @@
+import QtQuick
+import Zorvik.Engine
+import Zorvik.Ui
+import Zorvik.Common
+
+// The scene's message box, near the top edge, above everything else in its scene.
+SceneObject {
+    id: root
+    name: "CommonErrorPopup"
+    property alias popup: controller
+    anchor: Qt.point(0.5, 1)
+    pivot: Qt.point(0.5, 1)
+    position: Qt.point(0, -36)
+    size: Qt.size(760, 84)
+    z: 100
+
+    FadeGroup { id: group; alpha: 0; interactable: false; blocksPointer: false }
+    CommonErrorPopup { id: controller; messageText: message; fadeGroup: group }
+
+    Picture { fill: true; border: 30; sprite: Theme.art("common/toast") }
+    Label {
+        id: message
+        name: "ErrorText"
+        fill: true
+        size: Qt.size(-64, -12)
+        wrap: true
+        fontSize: Theme.body
+        bold: true
+    }
+}

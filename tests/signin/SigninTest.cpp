@@ -1,0 +1,124 @@
+#include "support/SceneTest.h"
+
+#include "common/UserProfileCache.h"
+#include "signin/SplashManager.h"
+#include "signin/WelcomeManager.h"
+#include "ui/Slider.h"
+
+#include <QImage>
+
+namespace {
+
+class SigninTest : public SceneTest {
+protected:
+    SigninTest() {
+        UseScene("Splash", "Signin");
+        UseScene("Welcome", "Signin");
+        StandIn("Dashboard");
+    }
+
+    // The welcome screen, loaded from the splash as the app does, so that the services exist.
+    WelcomeManager* OpenWelcome() {
+        Load("Splash");
+        engine->LoadScene("Welcome");
+        Step();
+        Step();
+        return Find<WelcomeManager>();
+    }
+};
+
+TEST_F(SigninTest, TheSplashFillsItsBarThenOpensTheSceneTheStoredSessionAsksFor) {
+    const struct {
+        std::optional<int> loggedIn;
+        const char* scene;
+    } cases[] = {{1, "Dashboard"}, {std::nullopt, "Welcome"}, {2, "Welcome"}, {0, "Welcome"}};
+    for (const auto& c : cases) {
+        PreferenceStore::DeleteAll();
+        if (c.loggedIn)
+            PreferenceStore::SetInt("IS_LOGGED_IN", *c.loggedIn);
+        Load("Splash");
+        auto* bar = Find<SplashManager>()->progressBar.data();
+        ASSERT_TRUE(bar);
+        for (const double expected : {0.2, 0.4, 0.6, 0.8, 1.0}) {
+            Step(0.5);
+            EXPECT_NEAR(bar->Value(), expected, 1e-6);
+        }
+        EXPECT_EQ(engine->ActiveSceneName(), "Splash") << "the scene changes one frame after the bar is full";
+        Step(0.5);
+        EXPECT_EQ(engine->ActiveSceneName(), c.scene);
+    }
+}
+
+TEST_F(SigninTest, TheAuthPopupGrowsPastItsSizeThenSettlesInRealTime) {
+    WelcomeManager* welcome = OpenWelcome();
+    ASSERT_TRUE(welcome);
+    engine->SetTimeScale(0);
+    welcome->loginButton->Click();
+    SceneObject* popup = welcome->authPopupRect;
+    EXPECT_TRUE(welcome->authPopup->ActiveSelf());
+    EXPECT_FALSE(welcome->buttonRow->ActiveSelf());
+    Step(0.05, 5);  // 0.25 s of growth
+    EXPECT_FLOAT_EQ(popup->Scale().x(), 1.05f);
+    Step(0.04, 2);  // 0.08 s of settling
+    EXPECT_FLOAT_EQ(popup->Scale().x(), 1.0f);
+    Step();
+    EXPECT_FALSE(welcome->isAnimating);
+
+    welcome->CloseAuthPopup();
+    Step(0.06, 4);
+    EXPECT_FALSE(welcome->authPopup->ActiveSelf());
+    EXPECT_TRUE(welcome->buttonRow->ActiveSelf());
+    EXPECT_FLOAT_EQ(popup->Scale().x(), 1.0f) << "a closed popup is at rest for the next opening";
+}
+
+TEST_F(SigninTest, AGuestSignInStoresTheSessionOnlyWhenTheAnswerGivesOne) {
+    const struct {
+        const char* answer;
+        const char* authToken;  // stored afterwards
+        const char* refreshToken;
+        bool signedIn;
+    } cases[] = {
+        {R"({"success":true,"token":"root","data":{"accessToken":"inner"}})", "root", "", true},
+        {R"({"data":{"token":"t2","refreshToken":"r2"}})", "t2", "r2", true},
+        {R"({"success":true,"data":{"refreshToken":"only"}})", "", "", false},  // no token at all
+        {R"({"success":false,"message":"Device blocked"})", "", "", false},
+        {"Service down", "", "", false},
+    };
+    for (const auto& c : cases) {
+        PreferenceStore::DeleteAll();
+        PreferenceStore::SetString("USER_ID", "previous-player");
+        UserProfileCache::SetProfileSprite(Texture(QImage(4, 4, QImage::Format_ARGB32)));
+        Serve("/api/v1/auth/guest-login", c.answer);
+        WelcomeManager* welcome = OpenWelcome();
+        ASSERT_TRUE(welcome);
+        welcome->playAsGuestButton->Click();
+        welcome->playAsGuestButton->Click();  // a second tap while the request runs sends nothing
+        EXPECT_TRUE(welcome->loaderPanel->ActiveSelf());
+        ASSERT_TRUE(StepUntil([&] { return !Find<WelcomeManager>() || !welcome->isGuestLoginRequestInProgress; }))
+            << c.answer;
+        Step();
+        EXPECT_EQ(server.Count("POST"), 1) << c.answer;
+        server.requests.clear();
+        EXPECT_EQ(PreferenceStore::GetString("AUTH_TOKEN"), QString::fromLatin1(c.authToken)) << c.answer;
+        EXPECT_EQ(PreferenceStore::GetString("REFRESH_TOKEN"), QString::fromLatin1(c.refreshToken)) << c.answer;
+        EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), c.signedIn ? 1 : 0) << c.answer;
+        EXPECT_EQ(engine->ActiveSceneName(), c.signedIn ? "Dashboard" : "Welcome") << c.answer;
+        if (c.signedIn) {
+            EXPECT_FALSE(PreferenceStore::HasKey("USER_ID")) << "the next guest gets no previous player's links";
+            EXPECT_TRUE(UserProfileCache::ProfileSprite().IsNull());
+        } else {
+            EXPECT_TRUE(welcome->playAsGuestButton->Interactable()) << "the player can try again";
+            EXPECT_FALSE(welcome->loaderPanel->ActiveSelf());
+        }
+    }
+    EXPECT_EQ(Logged("Guest login failed: Device blocked"), 1);
+    EXPECT_EQ(Logged("Guest login failed: Service down"), 1);
+}
+
+TEST_F(SigninTest, TheGuestKeepsOneDeviceIdWhenThePlatformGivesNone) {
+    const QString first = WelcomeManager::GuestDeviceId();
+    EXPECT_EQ(first, WelcomeManager::GuestDeviceId());
+    EXPECT_FALSE(first.trimmed().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/TestServer.h"
+#include "support/QuickTest.h"
+
+#include "base/Log.h"
+#include "common/ApiClient.h"
+#include "common/ApiConfig.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <memory>
+
+// The app's own scenes on a real store and device, with the REST base pointed at a server on loopback.
+// The scenes a test leaves the app for are plain stand-ins, so that each test sees its own scene alone.
+class SceneTest : public QuickTest {
+protected:
+    SceneTest() {
+        Log::SetSink([this](Log::Level, const QString& line) { log << line; });
+        device = Device::ForThisPlatform(directory.filePath("device"));
+        Device::SetCurrent(device.get());
+        PreferenceStore::Open(*device);
+        ApiConfig::PointAt(QUrl(server.Origin()));
+    }
+    ~SceneTest() override {
+        engine.reset();
+        Log::SetSink({});
+        PreferenceStore::Close();
+        Device::SetCurrent(nullptr);
+    }
+
+    void UseScene(const QString& name, const QString& module) {
+        engine->RegisterScene(name, QUrl(QStringLiteral("qrc:/Zorvik/%1/%2.qml").arg(module, name)));
+    }
+    void StandIn(const QString& name) {
+        AddScene(name, QStringLiteral("import Zorvik.Engine\nSceneObject { name: \"%1Root\" }").arg(name).toUtf8());
+    }
+
+    // Steps frames, with the event loop running between them, until `done` holds.
+    bool StepUntil(const std::function<bool()>& done, int ms = 5000) {
+        return WaitUntil(
+            [&] {
+                Step();
+                return done();
+            },
+            ms);
+    }
+
+    int Logged(const QString& words) const {
+        return int(std::count_if(log.begin(), log.end(), [&](const QString& line) { return line.contains(words); }));
+    }
+
+    template <class T>
+    T* Find() const {
+        return engine->FindFirst<T>();
+    }
+
+    // Answers every request of `path` with the JSON text, status 200.
+    void Serve(const QByteArray& path, const QByteArray& json) {
+        server.SetHandler([path, json](const ReceivedRequest& request, QTcpSocket& socket) {
+            TestServer::Answer(socket, request.path.startsWith(path) ? 200 : 404, json,
+                               "Content-Type: application/json\r\n");
+        });
+    }
+
+    TestServer server;
+    QStringList log;
+    std::unique_ptr<Device> device;
+};
