@@ -1,3 +1,4 @@
+import QtQml as Qml
 import QtQuick
 import Zorvik.Engine
 import Zorvik.Ui
@@ -26,7 +27,7 @@ SceneObject {
         bet.betButton: betButton
         bet.betButtonText: betButtonText
         bet.balanceText: balance
-        bet.commonErrorPopup: toast
+        bet.commonErrorPopup: toast.popup
 
         chips.chip10Button: chip10
         chips.chip50Button: chip50
@@ -61,7 +62,20 @@ SceneObject {
         plane.rotationArrowsImage: waitingArrows
         plane.blastContainer: blast
         plane.blastImage: blastImage
-        plane.blastFrames: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11].map(n => Theme.art("soarix/blast_" + (n < 10 ? "0" : "") + n))
+        plane.blastFrames: [
+            Theme.art("soarix/blast_00"),
+            Theme.art("soarix/blast_01"),
+            Theme.art("soarix/blast_02"),
+            Theme.art("soarix/blast_03"),
+            Theme.art("soarix/blast_04"),
+            Theme.art("soarix/blast_05"),
+            Theme.art("soarix/blast_06"),
+            Theme.art("soarix/blast_07"),
+            Theme.art("soarix/blast_08"),
+            Theme.art("soarix/blast_09"),
+            Theme.art("soarix/blast_10"),
+            Theme.art("soarix/blast_11")
+        ]
 
         history.multiplierContent: stripContent
         history.multiplierItemTemplate: stripEntry
@@ -82,7 +96,7 @@ SceneObject {
         chrome.soundOffIcon: soundOff
         chrome.profileImage: avatar
         chrome.defaultProfileSprite: Theme.art("common/avatar_00")
-        chrome.commonRulesPopup: rules
+        chrome.commonRulesPopup: rulesSheet.rules
 
         feedback.winPopupPanel: winPopup
         feedback.cashoutText: cashoutText
@@ -123,7 +137,7 @@ SceneObject {
         name: "Stars"
         fill: true
         FlightStarSpawner {
-            starTemplate: Component {
+            starTemplate: Qml.Component {
                 Picture {
                     sprite: Theme.art("soarix/star")
                     FlightStar {}
@@ -223,14 +237,12 @@ SceneObject {
                 fontSize: Theme.heading
                 color: Theme.goldLight
             }
-            Label {
+            Figures {
                 id: countdown
                 name: "Countdown"
                 position: Qt.point(0, -124)
                 size: Qt.size(300, 64)
                 text: "--"
-                display: true
-                figures: true
                 fontSize: 56
             }
             Picture {
@@ -250,14 +262,12 @@ SceneObject {
         }
 
         // Flying: the multiplier, huge; at the crash, the words over the crash point.
-        Label {
+        Figures {
             id: flyingMultiplier
             name: "FlyingMultiplier"
             position: Qt.point(30, 40)
             size: Qt.size(560, 150)
             text: "1.00x"
-            display: true
-            figures: true
             fontSize: 128
             color: Theme.text
         }
@@ -269,15 +279,12 @@ SceneObject {
             sprite: Theme.art("soarix/flew_away")
             visible: result.active
         }
-        Label {
+        Figures {
             id: result
             name: "Result"
             position: Qt.point(30, 0)
             size: Qt.size(560, 130)
             text: ""
-            display: true
-            figures: true
-            wrap: true
             fontSize: 56
             color: Theme.danger
         }
@@ -324,7 +331,7 @@ SceneObject {
                 anchor: Qt.point(0, 0.5)
                 pivot: Qt.point(0, 0.5)
                 size: Qt.size(100, 44)
-                LayoutGroup { arrangement: LayoutGroup.Row; spacing: 8; fitContent: true; align: LayoutGroup.Center }
+                LayoutGroup { arrangement: LayoutGroup.Horizontal; spacing: 8; fitContent: true; align: LayoutGroup.Center }
             }
         }
         IconButton {
@@ -337,7 +344,7 @@ SceneObject {
             icon: "common/icon_history"
         }
     }
-    Component {
+    Qml.Component {
         id: stripEntry
         Picture {
             id: pill
@@ -346,7 +353,7 @@ SceneObject {
             sprite: Theme.art("soarix/multiplier_pill")
             SoarixMultiplierItem { id: entry; backgroundImage: pill; statusDotImage: dot; multiplierText: entryText }
             Picture { id: dot; anchor: Qt.point(0, 0.5); position: Qt.point(20, 0); size: Qt.size(16, 16); sprite: Theme.art(entry.high ? "soarix/dot_pink" : "soarix/dot_teal") }
-            Label { id: entryText; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(32, 0); size: Qt.size(66, 30); fontSize: Theme.small; bold: true; figures: true }
+            Label { id: entryText; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(32, 0); size: Qt.size(66, 30); fontSize: Theme.small; bold: true }
         }
     }
 
@@ -384,7 +391,7 @@ SceneObject {
             border: 26
             sprite: Theme.art("common/amount_plate")
             Picture { anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(6, 0); size: Qt.size(44, 44); sprite: Theme.art("common/icon_coin") }
-            Label { id: balance; name: "Balance"; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(58, 0); size: Qt.size(186, 40); text: "0"; figures: true; bold: true; fontSize: Theme.heading; color: Theme.money; horizontalAlignment: Text.AlignLeft }
+            Label { id: balance; name: "Balance"; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(58, 0); size: Qt.size(186, 40); text: "0"; bold: true; fontSize: Theme.heading; color: Theme.money; horizontalAlignment: Text.AlignLeft }
         }
         IconButton { id: moreButton; name: "MoreButton"; anchor: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5); position: Qt.point(-16, 0); size: Qt.size(72, 72); icon: "common/icon_more" }
     }
@@ -410,7 +417,7 @@ SceneObject {
             pivot: Qt.point(0.5, 1)
             position: Qt.point(0, -14)
             size: Qt.size(372, 168)
-            LayoutGroup { arrangement: LayoutGroup.Grid; fixedColumns: 4; cellSize: Qt.size(84, 80); spacing: 8; align: LayoutGroup.Center }
+            LayoutGroup { arrangement: LayoutGroup.Cells; fixedColumns: 4; cellSize: Qt.size(84, 80); spacing: 8; align: LayoutGroup.Center }
             Chip { id: chip10; amount: 10 }
             Chip { id: chip50; amount: 50 }
             Chip { id: chip100; amount: 100 }
@@ -428,7 +435,7 @@ SceneObject {
             border: 26
             sprite: Theme.art("common/amount_plate")
             Picture { anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(8, 0); size: Qt.size(44, 44); sprite: Theme.art("common/icon_coin") }
-            Label { id: selectedAmount; name: "SelectedAmount"; anchor: Qt.point(0.5, 0.5); position: Qt.point(20, 0); size: Qt.size(180, 44); text: "10"; display: true; figures: true; fontSize: 36; color: Theme.goldLight }
+            Figures { id: selectedAmount; name: "SelectedAmount"; anchor: Qt.point(0.5, 0.5); position: Qt.point(20, 0); size: Qt.size(180, 44); text: "10"; fontSize: 36; color: Theme.goldLight }
         }
         IconButton { id: clearButton; name: "ClearButton"; anchor: Qt.point(1, 1); pivot: Qt.point(1, 1); position: Qt.point(-14, -188); size: Qt.size(76, 76); icon: "common/icon_clear" }
         Picture {
@@ -457,16 +464,13 @@ SceneObject {
                 sprite: Theme.art(!betButton.interactable ? "soarix/bet_button_waiting"
                                   : betButton.cashOut ? "soarix/bet_button_cashout" : "soarix/bet_button_bet")
             }
-            Label {
+            Figures {
                 id: betButtonText
                 name: "BetButtonText"
                 fill: true
                 position: Qt.point(0, betButton.down ? -2 : 2)
                 size: Qt.size(-60, -24)
                 text: "BET"
-                display: true
-                figures: true
-                wrap: true
                 fontSize: 40
                 color: betButton.interactable ? Theme.text : Theme.textMuted
             }
@@ -481,7 +485,7 @@ SceneObject {
         size: Qt.size(460, 240)
         sprite: Theme.art("soarix/win_popup")
         Label { id: cashoutText; name: "CashoutText"; position: Qt.point(0, -18); size: Qt.size(380, 70); wrap: true; text: ""; bold: true; fontSize: Theme.body; color: Theme.goldLight }
-        Label { id: winAmount; name: "WinAmount"; position: Qt.point(0, -78); size: Qt.size(360, 56); text: ""; display: true; figures: true; fontSize: 48; color: Theme.money }
+        Figures { id: winAmount; name: "WinAmount"; position: Qt.point(0, -78); size: Qt.size(360, 56); text: ""; fontSize: 48; color: Theme.money }
     }
 
     // ---- the more menu, below the more button
@@ -495,7 +499,7 @@ SceneObject {
         border: 32
         sprite: Theme.art("common/menu_panel")
         hitTarget: true
-        LayoutGroup { arrangement: LayoutGroup.Column; spacing: 4; paddingTop: 18; paddingLeft: 18; paddingRight: 18; stretchAcross: true }
+        LayoutGroup { arrangement: LayoutGroup.Vertical; spacing: 4; paddingTop: 18; paddingLeft: 18; paddingRight: 18; stretchAcross: true }
         MenuRow { id: rulesButton; name: "RulesButton"; caption: "Rules"; icon: "common/icon_rules" }
         MenuRow {
             id: musicButton
@@ -541,46 +545,22 @@ SceneObject {
                     name: "Grid"
                     anchor: Qt.point(0, 1)
                     pivot: Qt.point(0, 1)
-                    LayoutGroup { arrangement: LayoutGroup.Grid; fixedRows: 5; cellSize: Qt.size(52, 52); spacing: 4; paddingTop: 8; paddingLeft: 8; paddingBottom: 8; paddingRight: 8 }
+                    LayoutGroup { arrangement: LayoutGroup.Cells; fixedRows: 5; cellSize: Qt.size(52, 52); spacing: 4; paddingTop: 8; paddingLeft: 8; paddingBottom: 8; paddingRight: 8 }
                     RoadCell {}
                 }
             }
         }
     }
-    Component { id: roadCell; RoadCell {} }
+    Qml.Component { id: roadCell; RoadCell {} }
 
     // ---- the rules sheet and the message box, over everything
-    Panel {
-        id: rulesPanel
-        name: "RulesSheet"
-        title: "Soarix Rules"
-        bodySize: Qt.size(900, 560)
-        SoarixRulesSheet { id: rules; rulesPanel: rulesPanel }
-        Label {
-            fill: true
-            wrap: true
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignTop
-            text: "Place a bet while the countdown runs. When the plane takes off the multiplier climbs from 1.00x; cash out before it flies away to win your bet times the multiplier. If the plane flies away first, the bet is lost.\n\nAUTO places the same bet again every round for as long as you stay at the table."
-        }
-    }
-    Picture {
-        name: "Toast"
-        anchor: Qt.point(0.5, 1)
-        pivot: Qt.point(0.5, 1)
-        position: Qt.point(0, -110)
-        size: Qt.size(620, 72)
-        border: 30
-        sprite: Theme.art("common/toast")
-        SoarixMessageBox { id: toast; messageText: toastText }
-        Label { id: toastText; name: "ToastText"; fill: true; size: Qt.size(-48, -12); text: ""; wrap: true; fontSize: Theme.body }
-    }
+    RulesSheet { id: rulesSheet }
+    Toast { id: toast }
 
     // ---- pieces
     component AxisLabel: Label {
         size: Qt.size(80, 28)
         fontSize: Theme.small
-        figures: true
         color: Theme.textMuted
         horizontalAlignment: Text.AlignRight
     }
@@ -589,7 +569,6 @@ SceneObject {
         anchor: Qt.point(share, 0.5)
         size: Qt.size(60, 28)
         fontSize: Theme.small
-        figures: true
         color: Theme.textMuted
     }
     component Chip: ButtonBase {

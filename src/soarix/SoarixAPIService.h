@@ -58,10 +58,9 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
 
-    // Sends one request and reports on the main thread once it has ended; a test puts a server of its own here.
-    virtual void Transfer(Request request, Done done);
-
 private:
+    // Sends one request and reports on the main thread once it has ended.
+    void Transfer(Request request, Done done);
     void PostRequest(const QString& endpoint, const Json::Value& body, Callback callback);
     void GetRequest(const QString& endpoint, Callback callback);
     QByteArray AuthorizationToken() const;

@@ -4,6 +4,7 @@
 #include "soarix/SoarixGraphGraphic.h"
 #include "ui/Label.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointF>
 
@@ -16,6 +17,7 @@ class Engine;
 // cloned at start, scrolls in as another leaves.
 class SoarixAxes : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(Label, multiplier100Text)
     SCENE_REF(Label, multiplier120Text)
     SCENE_REF(Label, multiplier140Text)

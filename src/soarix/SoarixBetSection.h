@@ -1,18 +1,19 @@
 #pragma once
 
 #include "base/Decimal.h"
+#include "common/CommonErrorPopup.h"
 #include "engine/SceneProperty.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-
-#include "soarix/SoarixPopups.h"
 
 // The player's one bet of a round, the big button that places it and cashes it out, and the wallet balance.
 class SoarixBetSection : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(Button, betButton)
     SCENE_REF(Label, betButtonText)
     SCENE_REF(Label, balanceText)

@@ -6,6 +6,7 @@
 #include "ui/Label.h"
 #include "ui/Picture.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QHash>
 #include <QObject>
@@ -17,6 +18,7 @@
 // heartbeat that keeps a series of AUTO bets alive.
 class SoarixChipStrip : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(Button, chip10Button)
     SCENE_REF(Button, chip50Button)
     SCENE_REF(Button, chip100Button)

@@ -4,6 +4,7 @@
 #include "engine/SceneProperty.h"
 #include "ui/Label.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointF>
 #include <QVector2D>
@@ -15,6 +16,7 @@ class Component;
 // animation starts from, and ends at, its object's resting pose.
 class SoarixFeedback : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(SceneObject, winPopupPanel)
     SCENE_REF(Label, cashoutText)
     SCENE_REF(Label, winAmountText)

@@ -4,11 +4,12 @@
 #include "base/Log.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "common/CommonErrorPopup.h"
+#include "common/CommonRulesPopup.h"
 #include "common/GameAudioManager.h"
+#include "common/UserProfileCache.h"
 #include "engine/Engine.h"
 #include "soarix/SoarixAPIService.h"
-#include "soarix/SoarixPopups.h"
-#include "soarix/SoarixProfilePicture.h"
 #include "soarix/SoarixRules.h"
 #include "soarix/SoarixSocketManager.h"
 
@@ -59,15 +60,13 @@ void SoarixGameManager::OnCreate() {
 }
 
 void SoarixGameManager::OnEnable() {
-    QPointer<SoarixGameManager> self(this);
-    SoarixProfilePicture::Subscribe(this, [self](const QUrl& sprite) {
-        if (self)
-            self->HandleProfileImageChanged(sprite);
-    });
+    UserProfileCache::OnProfileImageChanged.Add(this, &SoarixGameManager::HandleProfileImageChanged);
     LoadCachedProfileImage();
 }
 
-void SoarixGameManager::OnDisable() { SoarixProfilePicture::Unsubscribe(this); }
+void SoarixGameManager::OnDisable() {
+    UserProfileCache::OnProfileImageChanged.Remove(this, &SoarixGameManager::HandleProfileImageChanged);
+}
 
 void SoarixGameManager::OnStart() { StartRoutine(StartGame()); }
 
@@ -1114,15 +1113,15 @@ void SoarixGameManager::OpenRules() {
 void SoarixGameManager::LoadCachedProfileImage() {
     if (!chrome.profileImage)
         return;
-    const QUrl cached = SoarixProfilePicture::Current();
-    if (!cached.isEmpty())
+    const Texture cached = UserProfileCache::ProfileSprite();
+    if (!cached.IsNull())
         chrome.ShowProfileSprite(cached);
     else if (!chrome.defaultProfileSprite.isEmpty())
         chrome.ShowProfileSprite(chrome.defaultProfileSprite);
 }
 
-void SoarixGameManager::HandleProfileImageChanged(const QUrl& sprite) {
-    if (chrome.profileImage && !sprite.isEmpty())
+void SoarixGameManager::HandleProfileImageChanged(const Texture& sprite) {
+    if (chrome.profileImage && !sprite.IsNull())
         chrome.ShowProfileSprite(sprite);
 }
 

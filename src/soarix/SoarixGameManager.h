@@ -14,6 +14,7 @@
 #include "soarix/SoarixTableChrome.h"
 
 class SoarixAPIService;
+class Texture;
 class SoarixSocketManager;
 
 // The crash game's table. The server runs every round and tells it over the socket; the player bets during
@@ -127,7 +128,7 @@ private:
     void UpdateMusicIcons();
     void UpdateSoundIcons();
     void LoadCachedProfileImage();
-    void HandleProfileImageChanged(const QUrl& sprite);
+    void HandleProfileImageChanged(const Texture& sprite);
     void DisconnectSoarixSocket();
     double Realtime() const;
 

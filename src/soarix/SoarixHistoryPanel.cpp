@@ -19,7 +19,7 @@ void SoarixHistoryPanel::OnCreate() {
         Log::Error(QStringLiteral("SOARIX HISTORY: HistoryGrid has no grid layout."));
         return;
     }
-    gridLayout->arrangement = LayoutGroup::Arrangement::Grid;
+    gridLayout->arrangement = LayoutGroup::Arrangement::Cells;
     gridLayout->fixedRows = rowCount;
     gridLayout->fixedColumns = 0;
     gridLayout->align = LayoutGroup::Align::Start;

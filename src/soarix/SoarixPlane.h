@@ -4,6 +4,7 @@
 #include "engine/SceneProperty.h"
 #include "ui/Picture.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -17,6 +18,7 @@ class SoarixGraphGraphic;
 // betting is open, and the blast at the crash.
 class SoarixPlane : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(SceneObject, planeContainer)
     SCENE_REF(SceneObject, planeGlowImage)
     SCENE_REF(SceneObject, waitingPlaneContainer)

@@ -7,6 +7,7 @@
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlComponent>
 #include <QSet>
@@ -14,6 +15,7 @@
 // The strip of the last crashes under the chart, oldest on the left, and the button to the road grid popup.
 class SoarixResultStrip : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(SceneObject, multiplierContent)
     SCENE_REF(QQmlComponent, multiplierItemTemplate)
     SCENE_REF(ScrollView, multiplierScrollRect)

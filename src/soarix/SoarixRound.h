@@ -6,6 +6,7 @@
 #include "ui/Label.h"
 #include "ui/Picture.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +14,7 @@
 // clock, and the labels in the middle of the chart that tell the phase.
 class SoarixRound : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(SceneObject, waitingSection)
     SCENE_REF(Label, waitingMultiplierText)
     SCENE_REF(Label, startsInText)

@@ -1,5 +1,10 @@
 #include "soarix/SoarixTableChrome.h"
 
+void SoarixTableChrome::ShowProfileSprite(const Texture& picture) {
+    shownProfile = picture;
+    ShowProfileSprite(picture.Url());
+}
+
 void SoarixTableChrome::ShowProfileSprite(const QUrl& sprite) {
     if (!profileImage)
         return;

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "common/CommonRulesPopup.h"
 #include "engine/SceneProperty.h"
+#include "platform/Texture.h"
 #include "ui/Button.h"
 #include "ui/Picture.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QUrl>
-
-#include "soarix/SoarixPopups.h"
 
 // What frames the table: the more menu with rules and the audio switches, the way back to the lobby, the
 // player's picture, and the loading panel.
 class SoarixTableChrome : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     SCENE_REF(Button, moreButton)
     SCENE_REF(SceneObject, moreMenuPanel)
     SCENE_REF(Button, backButton)
@@ -32,6 +34,8 @@ class SoarixTableChrome : public QObject {
 public:
     bool isLeavingSoarix = false;
     bool socketDisconnectRequested = false;
+    Texture shownProfile;  // holds the shown picture's address alive
 
+    void ShowProfileSprite(const Texture& picture);
     void ShowProfileSprite(const QUrl& sprite);
 };
