@@ -4,11 +4,13 @@ import Zorvik.Soarix
 
 // A label in the display face for figures that count: each digit takes the same cell, so that a climbing
 // multiplier or a running countdown stands still while its digits change. Other characters keep their own
-// width; a "\n" starts a new line. The text shrinks to fit rather than leave its rectangle.
+// width; a "\n" starts a new line, and lines before `firstLine` are left to a picture that carries them. The
+// text shrinks to fit rather than leave its rectangle.
 LabelBase {
     id: root
     property int fontSize: 40
     property bool bold: false
+    property int firstLine: 0
     size: Qt.size(200, 40)
 
     FontMetrics {
@@ -30,7 +32,7 @@ LabelBase {
         anchors.centerIn: parent
         scale: Math.min(1, root.width / Math.max(1, implicitWidth), root.height / Math.max(1, implicitHeight))
         Repeater {
-            model: root.shownText.split("\n")
+            model: root.shownText.split("\n").slice(root.firstLine)
             Row {
                 id: line
                 required property string modelData
@@ -46,6 +48,9 @@ LabelBase {
                         text: glyph
                         color: root.color
                         font: metrics.font
+                        // Bitmap glyphs stay sharp under the flattened transform that a pulse leaves on an
+                        // object; distance-field glyphs go soft under it.
+                        renderType: Text.NativeRendering
                     }
                 }
                 // qmllint enable unqualified

@@ -219,13 +219,14 @@ SceneObject {
                 Picture { id: waitingArrows; name: "Arrows"; size: Qt.size(200, 200); sprite: Theme.art("soarix/waiting_arrows") }
                 Picture { id: waitingPlane; name: "Plane"; size: Qt.size(150, 75); sprite: Theme.art("soarix/waiting_plane") }
             }
-            Label {
+            Figures {
                 id: waitingMultiplier
                 name: "WaitingMultiplier"
-                position: Qt.point(0, 70)
+                position: Qt.point(0, 206)
                 size: Qt.size(200, 40)
-                visible: false
                 text: "1.00x"
+                fontSize: Theme.heading
+                color: Theme.textMuted
             }
             Label {
                 id: startsIn
@@ -261,7 +262,8 @@ SceneObject {
             }
         }
 
-        // Flying: the multiplier, huge; at the crash, the words over the crash point.
+        // Flying: the multiplier, huge. At the crash the banner carries the words and the crash point stands
+        // under them, where the multiplier was.
         Figures {
             id: flyingMultiplier
             name: "FlyingMultiplier"
@@ -269,23 +271,26 @@ SceneObject {
             size: Qt.size(560, 150)
             text: "1.00x"
             fontSize: 128
+            bold: true
             color: Theme.text
         }
         Picture {
             id: flewAwayBackdrop
             name: "FlewAway"
-            position: Qt.point(30, 30)
-            size: Qt.size(600, 190)
+            position: Qt.point(30, 100)
+            size: Qt.size(540, 171)
             sprite: Theme.art("soarix/flew_away")
             visible: result.active
         }
         Figures {
             id: result
             name: "Result"
-            position: Qt.point(30, 0)
+            position: Qt.point(30, -40)
             size: Qt.size(560, 130)
             text: ""
-            fontSize: 56
+            firstLine: 1
+            fontSize: 112
+            bold: true
             color: Theme.danger
         }
 
@@ -455,7 +460,7 @@ SceneObject {
             anchor: Qt.point(0.5, 0)
             pivot: Qt.point(0.5, 0)
             position: Qt.point(0, 16)
-            size: Qt.size(364, 132)
+            size: Qt.size(364, 190)
             readonly property bool cashOut: betButtonText.text.indexOf("CASH OUT") === 0
             Picture {
                 fill: true
@@ -471,21 +476,25 @@ SceneObject {
                 position: Qt.point(0, betButton.down ? -2 : 2)
                 size: Qt.size(-60, -24)
                 text: "BET"
-                fontSize: 40
+                fontSize: 48
+                bold: true
                 color: betButton.interactable ? Theme.text : Theme.textMuted
             }
         }
     }
 
-    // ---- the win popup, between the chart and the controls
+    // ---- the win popup, in the lower half of the chart
     Picture {
         id: winPopup
         name: "WinPopup"
-        position: Qt.point(-200, 20)
-        size: Qt.size(460, 240)
+        // Hung from the top edge, so that it comes in from below the screen and leaves above it.
+        anchor: Qt.point(0.5, 1)
+        pivot: Qt.point(0.5, 1)
+        position: Qt.point(-200, -392)
+        size: Qt.size(400, 209)
         sprite: Theme.art("soarix/win_popup")
-        Label { id: cashoutText; name: "CashoutText"; position: Qt.point(0, -18); size: Qt.size(380, 70); wrap: true; text: ""; bold: true; fontSize: Theme.body; color: Theme.goldLight }
-        Figures { id: winAmount; name: "WinAmount"; position: Qt.point(0, -78); size: Qt.size(360, 56); text: ""; fontSize: 48; color: Theme.money }
+        Label { id: cashoutText; name: "CashoutText"; position: Qt.point(0, -14); size: Qt.size(340, 62); wrap: true; text: ""; bold: true; fontSize: Theme.body; color: Theme.goldLight }
+        Figures { id: winAmount; name: "WinAmount"; position: Qt.point(0, -66); size: Qt.size(320, 50); text: ""; fontSize: 44; bold: true; color: Theme.money }
     }
 
     // ---- the more menu, below the more button
@@ -522,7 +531,7 @@ SceneObject {
         id: roadPopup
         name: "RoadPopup"
         title: "Round History"
-        bodySize: Qt.size(1000, 420)
+        bodySize: Qt.size(1000, 440)
         closeHides: true
         SceneObject {
             name: "Road"
@@ -545,7 +554,7 @@ SceneObject {
                     name: "Grid"
                     anchor: Qt.point(0, 1)
                     pivot: Qt.point(0, 1)
-                    LayoutGroup { arrangement: LayoutGroup.Cells; fixedRows: 5; cellSize: Qt.size(52, 52); spacing: 4; paddingTop: 8; paddingLeft: 8; paddingBottom: 8; paddingRight: 8 }
+                    LayoutGroup { arrangement: LayoutGroup.Cells; fixedRows: 5; cellSize: Qt.size(48, 48); spacing: 4; paddingTop: 8; paddingLeft: 8; paddingBottom: 8; paddingRight: 8 }
                     RoadCell {}
                 }
             }
@@ -600,7 +609,7 @@ SceneObject {
         Label { anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(80, 0); size: Qt.size(150, 40); text: row.caption; bold: true; color: Theme.goldLight; horizontalAlignment: Text.AlignLeft }
     }
     component RoadCell: Picture {
-        size: Qt.size(52, 52)
+        size: Qt.size(48, 48)
         sprite: Theme.art("soarix/road_cell")
         Picture {
             name: "Dot"

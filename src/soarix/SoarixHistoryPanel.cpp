@@ -142,5 +142,18 @@ Routine SoarixHistoryPanel::ScrollNextFrame() {
     co_await NextFrame();
     Engine::Current()->UpdateLayouts();
     if (historyScrollRect)
-        historyScrollRect->SetHorizontalNormalizedPosition(1);
+        historyScrollRect->SetHorizontalNormalizedPosition(LatestColumnPosition());
+}
+
+// The grid keeps empty columns to the right of the road, so its right end may show none of the results: the
+// view goes as far right as it can while the latest column stays at or inside its right edge.
+qreal SoarixHistoryPanel::LatestColumnPosition() const {
+    if (!historyScrollRect || !historyGrid || !gridLayout || history.empty())
+        return 0;
+    const int latest = Soarix::BuildRoad(history, rowCount).back().column;
+    const double step = gridLayout->cellSize.width() + gridLayout->spacing;
+    const double end =
+        gridLayout->paddingLeft + step * latest + gridLayout->cellSize.width() + gridLayout->paddingRight;
+    const double slack = historyGrid->RectSize().width() - historyScrollRect->RectSize().width();
+    return slack > 0 ? std::clamp((end - historyScrollRect->RectSize().width()) / slack, 0.0, 1.0) : 0;
 }

@@ -47,6 +47,7 @@ private:
     void EnsureCellCount(int count);
     void ScrollToLatest();
     Routine ScrollNextFrame();
+    qreal LatestColumnPosition() const;
 
     std::vector<QPointer<SceneObject>> cells;
     std::vector<double> history;

@@ -2,6 +2,7 @@
 
 #include "common/CommonRulesPopup.h"
 #include "soarix/SoarixHistoryPanel.h"
+#include "soarix/SoarixRules.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -253,7 +254,7 @@ TEST_F(SoarixTable, TheHistoryLoadFillsTheStripAndTheRoad) {
         records += QStringLiteral(R"({"roundId":"h%1","status":"%2","crashPoint":"%3"},)")
                        .arg(i)
                        .arg(i == 3 ? "FLYING" : "settled")
-                       .arg(i % 2 ? 1.5 : 2.0);
+                       .arg(i / 5 % 2 ? 1.5 : 2.0);  // runs of five: the road is far shorter than the grid
     records.chop(1);
     engine->LoadScene("Soarix");  // the player comes back to the table
     Step(1.0 / 60, 4);
@@ -268,6 +269,12 @@ TEST_F(SoarixTable, TheHistoryLoadFillsTheStripAndTheRoad) {
     Tap(table->history.fullHistoryButton);
     EXPECT_TRUE(table->history.historyPopupPanel->ActiveInHierarchy());
     EXPECT_GE(road->CellCount(), 31 * 5);
+    Step(1.0 / 60, 2);
+    const Soarix::RoadResult latest = Soarix::BuildRoad(road->History(), 5).back();
+    SceneObject* cell = road->Cell(latest.row + latest.column * 5);
+    ASSERT_TRUE(cell && road->DotOf(cell)->ActiveSelf());
+    EXPECT_TRUE(road->historyScrollRect->WindowRect().contains(cell->WindowRect()))
+        << "the latest result is in view, not the empty columns after it";
     Send("SOARIX_ROUND_CREATED", R"([{"roundId":"h0","status":"CRASHED","crashPoint":2}])");
     Step();
     EXPECT_EQ(road->History().size(), 24u) << "a round from the loaded history is not added again";
