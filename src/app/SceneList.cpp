@@ -11,6 +11,7 @@ void RegisterScenes(Engine& engine) {
         {"Welcome", "qrc:/Zorvik/Signin/Welcome.qml"},
         {"Dashboard", "qrc:/Zorvik/Lobby/Dashboard.qml"},
         {"DragonTiger", "qrc:/Zorvik/DragonTiger/DragonTiger.qml"},
+        {"Soarix", "qrc:/Zorvik/Soarix/Soarix.qml"},
     };
     for (const auto& scene : scenes)
         engine.RegisterScene(QString::fromLatin1(scene.name), QUrl(QString::fromLatin1(scene.source)));
