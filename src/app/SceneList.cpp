@@ -7,10 +7,8 @@ void RegisterScenes(Engine& engine) {
         const char* name;
         const char* source;
     } scenes[] = {
-        {"Splash", "qrc:/Zorvik/Signin/Splash.qml"},
-        {"Welcome", "qrc:/Zorvik/Signin/Welcome.qml"},
-        {"Dashboard", "qrc:/Zorvik/Lobby/Dashboard.qml"},
-        {"DragonTiger", "qrc:/Zorvik/DragonTiger/DragonTiger.qml"},
+        {"Splash", "qrc:/Zorvik/Signin/Splash.qml"},      {"Welcome", "qrc:/Zorvik/Signin/Welcome.qml"},
+        {"Dashboard", "qrc:/Zorvik/Lobby/Dashboard.qml"}, {"DragonTiger", "qrc:/Zorvik/DragonTiger/DragonTiger.qml"},
         {"Soarix", "qrc:/Zorvik/Soarix/Soarix.qml"},
     };
     for (const auto& scene : scenes)
