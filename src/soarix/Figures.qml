@@ -27,22 +27,27 @@ LabelBase {
         return Math.ceil(widest)
     }
 
+    // Lines and characters are counted, not listed, so that a new figure of the same length only changes the
+    // characters' texts and makes no new items.
+    readonly property var shownLines: root.shownText.split("\n").slice(root.firstLine)
+
     Column {
         id: lines
         anchors.centerIn: parent
         scale: Math.min(1, root.width / Math.max(1, implicitWidth), root.height / Math.max(1, implicitHeight))
         Repeater {
-            model: root.shownText.split("\n").slice(root.firstLine)
+            model: root.shownLines.length
             Row {
                 id: line
-                required property string modelData
+                required property int index
                 // qmllint disable unqualified
+                readonly property string characters: root.shownLines[index] ?? ""
                 anchors.horizontalCenter: lines.horizontalCenter
                 Repeater {
-                    model: line.modelData.length
+                    model: line.characters.length
                     Text {
                         required property int index
-                        readonly property string glyph: line.modelData.charAt(index)
+                        readonly property string glyph: line.characters.charAt(index)
                         width: glyph >= "0" && glyph <= "9" ? root.digitCell : implicitWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: glyph

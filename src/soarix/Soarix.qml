@@ -462,13 +462,11 @@ SceneObject {
             position: Qt.point(0, 16)
             size: Qt.size(364, 190)
             readonly property bool cashOut: betButtonText.text.indexOf("CASH OUT") === 0
-            Picture {
-                fill: true
-                border: 56
-                opacity: betButton.down ? 0.85 : 1
-                sprite: Theme.art(!betButton.interactable ? "soarix/bet_button_waiting"
-                                  : betButton.cashOut ? "soarix/bet_button_cashout" : "soarix/bet_button_bet")
-            }
+            // Three faces, each loaded once. A hidden picture lets its image go, so the faces that are not
+            // shown are made clear instead, and changing face in the tap loads nothing.
+            BetFace { sprite: Theme.art("soarix/bet_button_waiting"); shown: !betButton.interactable }
+            BetFace { sprite: Theme.art("soarix/bet_button_cashout"); shown: betButton.interactable && betButton.cashOut; pressed: betButton.down }
+            BetFace { sprite: Theme.art("soarix/bet_button_bet"); shown: betButton.interactable && !betButton.cashOut; pressed: betButton.down }
             Figures {
                 id: betButtonText
                 name: "BetButtonText"
@@ -584,6 +582,13 @@ SceneObject {
         property int amount
         size: Qt.size(80, 80)
         Picture { fill: true; sprite: Theme.art("soarix/chip_" + parent.amount); opacity: parent.interactable ? 1 : 0.45; scale: parent.down ? 0.94 : 1 }
+    }
+    component BetFace: Picture {
+        property bool shown: false
+        property bool pressed: false
+        fill: true
+        border: 56
+        opacity: !shown ? 0 : pressed ? 0.85 : 1
     }
     component ModeSegment: ButtonBase {
         id: segment

@@ -639,14 +639,15 @@ void SoarixGameManager::CashoutCurrentBet() {
     if (!service)
         return ShowMessage(QStringLiteral("Unable to connect to Soarix service."));
     bet.isCashoutApiRunning = true;
-    bet.SetButtonInteractable(false);
-    bet.SetButtonText(QStringLiteral("CASHING OUT..."));
+    // Every moment costs the player money at this point: the request goes out before the button changes.
     const QString betId = bet.currentBetId;
     QPointer<SoarixGameManager> self(this);
     service->Cashout(betId, [self, betId](bool success, const Json::Value* body) {
         if (self)
             self->OnCashoutReply(betId, success, body);
     });
+    bet.SetButtonInteractable(false);
+    bet.SetButtonText(QStringLiteral("CASHING OUT..."));
 }
 
 void SoarixGameManager::OnCashoutReply(QString betId, bool success, const Json::Value* body) {

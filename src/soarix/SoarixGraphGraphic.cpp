@@ -87,18 +87,24 @@ int SoarixGraphGraphic::SegmentCount() const {
 }
 
 QSGNode* SoarixGraphGraphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    const int segments = SegmentCount();
-    if (segments == 0) {
-        delete old;
+    QSGGeometryNode* node = static_cast<QSGGeometryNode*>(old);
+    if (SegmentCount() == 0) {
+        delete node;
         return nullptr;
     }
+    return BuildCurveNode(node);
+}
+
+QSGGeometryNode* SoarixGraphGraphic::BuildCurveNode(QSGGeometryNode* node) const {
+    const int segments = SegmentCount();
+    if (segments == 0)
+        return node;
     // Per point: the fill's top and bottom, then six rows across the line: glow, edge, core, core, edge, glow.
     constexpr int FillRows = 2, LineRows = 6, Rows = FillRows + LineRows;
     const int points = segments + 1;
     const int vertexCount = points * Rows;
     const int indexCount = segments * 6 * (1 + (LineRows - 1));
 
-    auto* node = static_cast<QSGGeometryNode*>(old);
     if (!node) {
         node = new QSGGeometryNode;
         auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), vertexCount, indexCount,

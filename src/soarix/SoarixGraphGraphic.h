@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QRectF>
 
+class QSGGeometryNode;
+
 // The flight curve: a filled area under a glowing line from the chart's origin to the tip (seconds since
 // take-off, current multiplier), drawn anew from the tip alone every frame. It stretches over its parent,
 // which clips it, and gives the plane its anchor and heading. The visible window of the chart approaches its
@@ -55,6 +57,10 @@ public:
 
     // Once per frame: the window moves by its share of the way; the curve is drawn again.
     void Advance(float scaledDeltaTime);
+
+    // The curve's mesh in the node, a new node when none is given; the scene graph asks for it while the main
+    // thread waits, so its cost is part of the frame.
+    QSGGeometryNode* BuildCurveNode(QSGGeometryNode* node) const;
 
 signals:
     void flightChanged();

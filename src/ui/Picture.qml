@@ -13,20 +13,22 @@ PictureBase {
     property int borderBottom: border
     property bool smooth: true
     property bool solid: false   // no picture: a plain rectangle of `color`
+    // One of the three ways of drawing loads the picture; the others hold none.
+    readonly property bool sliced: borderLeft + borderRight + borderTop + borderBottom > 0
+    readonly property bool filled: !sliced && fillAmount < 1
 
     Image {
         anchors.fill: parent
-        visible: root.borderLeft + root.borderRight + root.borderTop + root.borderBottom === 0 && root.fillAmount >= 1
-        source: visible ? root.sprite : ""
+        visible: !root.sliced && !root.filled
+        source: !root.sliced && !root.filled ? root.sprite : ""
         fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
         smooth: root.smooth
         mipmap: true
-        asynchronous: false
     }
 
     BorderImage {
-        visible: root.borderLeft + root.borderRight + root.borderTop + root.borderBottom > 0
-        source: visible ? root.sprite : ""
+        visible: root.sliced
+        source: root.sliced ? root.sprite : ""
         width: root.width * 2
         height: root.height * 2
         scale: 0.5
@@ -37,14 +39,14 @@ PictureBase {
 
     // Filled from the left, as a bar or a countdown.
     Item {
-        visible: root.borderLeft + root.borderRight + root.borderTop + root.borderBottom === 0 && root.fillAmount < 1
+        visible: root.filled
         width: root.width * root.fillAmount
         height: root.height
         clip: true
         Image {
             width: root.width
             height: root.height
-            source: parent.visible ? root.sprite : ""
+            source: root.filled ? root.sprite : ""
             fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
             smooth: root.smooth
         }

@@ -8,7 +8,6 @@
 
 #include <random>
 
-Q_IMPORT_QML_PLUGIN(Zorvik_SoarixPlugin)
 
 namespace {
 
