@@ -10,6 +10,7 @@ Q_IMPORT_QML_PLUGIN(Zorvik_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Zorvik_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(Zorvik_SigninPlugin)
 Q_IMPORT_QML_PLUGIN(Zorvik_LobbyPlugin)
+Q_IMPORT_QML_PLUGIN(Zorvik_DragonTigerPlugin)
 
 // Tests of the app's scenes: every plugin, and the built pictures so that scenes load as they do in the app.
 int main(int argc, char** argv) {
