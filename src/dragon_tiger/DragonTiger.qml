@@ -170,18 +170,7 @@ SceneObject {
             id: timerPanel
             name: "TimerPanel"
             size: Qt.size(124, 124)
-            Picture { fill: true; sprite: Theme.art("dragon_tiger/timer_plate") }
-            Label {
-                id: timerLabel
-                name: "TimerText"
-                anchor: Qt.point(0.5, 0)
-                pivot: Qt.point(0.5, 1)
-                position: Qt.point(0, -8)
-                size: Qt.size(210, 34)
-                text: ""
-                bold: true
-                fontSize: Theme.body
-            }
+            TimerDial { id: timerLabel; name: "TimerText"; fill: true; size: Qt.size(0, 0); text: "" }
         }
     }
 
@@ -208,6 +197,29 @@ SceneObject {
                 pivot: Qt.point(0, 0.5)
                 size: Qt.size(780, 64)
                 LayoutGroup { spacing: 8; align: LayoutGroup.Center }
+            }
+        }
+        // An empty strip says what it is for; a full one fades out at its left end, where older rounds go on.
+        Text {
+            anchors.centerIn: parent
+            visible: historyContent.children.length === 0
+            text: "Results of the rounds appear here"
+            color: Theme.goldLight
+            opacity: 0.55
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.small
+            font.bold: true
+        }
+        Rectangle {
+            x: 20
+            y: 6
+            width: 44
+            height: parent.height - 12
+            visible: historyView.width < historyContent.width
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#f0170b26" }
+                GradientStop { position: 1; color: "#00170b26" }
             }
         }
     }
