@@ -31,7 +31,7 @@ void DragonTigerAPIService::OnDestroy() {
 }
 
 QString DragonTigerAPIService::BuildUrl(const QString& path) const {
-    return JoinUrl(IsBlank(baseUrl) ? ApiConfig::BaseUrl() : baseUrl, path);
+    return JoinAddress(IsBlank(baseUrl) ? ApiConfig::BaseUrl() : baseUrl, path);
 }
 
 void DragonTigerAPIService::PlaceBet(const QString& selection, int amount,

@@ -193,16 +193,6 @@ QString CleanSocketToken(const QString& stored) {
     return token;
 }
 
-QString JoinUrl(const QString& base, const QString& path) {
-    QString left = base;
-    while (left.endsWith(u'/'))
-        left.chop(1);
-    QString right = path;
-    while (right.startsWith(u'/'))
-        right.remove(0, 1);
-    return left + u'/' + right;
-}
-
 QString ApiErrorMessage(const QString& errorText) {
     if (IsBlank(errorText))
         return QStringLiteral("Something went wrong. Please try again.");

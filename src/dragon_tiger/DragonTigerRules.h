@@ -74,9 +74,6 @@ std::optional<int> CardRank(const QString& name, bool aceIsHighest);
 // The session token as the socket sends it: trimmed of blanks and double quotes, without a leading "Bearer ".
 QString CleanSocketToken(const QString& stored);
 
-// The REST address of `path` under `base`, with exactly one "/" between them.
-QString JoinUrl(const QString& base, const QString& path);
-
 // What the player is told of a failed REST call: the "message" of a JSON object, else the text itself.
 QString ApiErrorMessage(const QString& errorText);
 

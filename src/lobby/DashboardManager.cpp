@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "base/Text.h"
 #include "common/ApiClient.h"
 #include "common/ApiEndpoints.h"
 #include "engine/Engine.h"
@@ -498,15 +499,7 @@ QString DashboardManager::PictureAddress(const QString& profileImage, const QStr
         return QString();
     if (profileImage.startsWith(QLatin1String("http://")) || profileImage.startsWith(QLatin1String("https://")))
         return profileImage;
-    if (baseUrl.isEmpty())
-        return QString();
-    QString base = baseUrl;
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    QString path = profileImage;
-    while (path.startsWith(u'/'))
-        path.remove(0, 1);
-    return base + u'/' + path;
+    return baseUrl.isEmpty() ? QString() : JoinAddress(baseUrl, profileImage);
 }
 
 void DashboardManager::DownloadProfilePicture(QString address) {

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "dragon_tiger/DragonTigerModels.h"
 #include "dragon_tiger/DragonTigerRules.h"
 
@@ -149,7 +150,7 @@ TEST(DragonTigerRules, CardNames) {
 TEST(DragonTigerRules, SocketTokenLosesQuotesAndBearer) {
     EXPECT_EQ(CleanSocketToken(R"( "bearer abc.def" )"), "abc.def");
     EXPECT_EQ(CleanSocketToken("  Bearer  "), "Bearer") << "after the first trim the prefix has no blank";
-    EXPECT_EQ(JoinUrl("http://h/api/v1//", "/bet/place"), "http://h/api/v1/bet/place");
+    EXPECT_EQ(JoinAddress("http://h/api/v1//", "/bet/place"), "http://h/api/v1/bet/place");
 }
 
 TEST(DragonTigerRules, ApiErrorsShowTheServersMessage) {
