@@ -38,7 +38,7 @@ QString OrNull(const QString& text) { return text.isNull() ? QStringLiteral("nul
 
 DragonTigerGameManager::DragonTigerGameManager() {
     for (TablePart* part : std::initializer_list<TablePart*>{&round, &waiting, &betting, &cards, &winShow, &strip,
-                                                             &betHistory, &chips, &banners, &flight})
+                                                             &betHistory, &chips, &banners, &flight, &others})
         part->Bind(this);
 }
 
@@ -54,6 +54,8 @@ void DragonTigerGameManager::OnCreate() {
     betting.UpdateUI();
     waiting.Setup();
     betting.HideCommonError();
+    others.ClearVipPlayersUI();
+    others.UpdateOtherPlayersPanel(0);
 }
 
 void DragonTigerGameManager::OnStart() {
@@ -89,6 +91,7 @@ void DragonTigerGameManager::OnDestroy() {
         handle->Stop();
     banners.StopRoutines();
     chips.StopRoutines();
+    others.StopRoutines();
 }
 
 void DragonTigerGameManager::SetupButtonListeners() {
@@ -152,6 +155,9 @@ void DragonTigerGameManager::AttachSocketEvents(DragonTigerSocketManager* link) 
     link->OnWalletUpdated.Add(&betting, &Betting::HandleWalletUpdated);
     link->OnRoundLocked.Add(this, &DragonTigerGameManager::HandleRoundLocked);
     link->OnRoundSettled.Add(this, &DragonTigerGameManager::HandleRoundSettled);
+    link->OnVipPlayersUpdated.Add(&others, &OtherPlayers::HandleVipPlayersUpdated);
+    link->OnDragonTigerBetPlaced.Add(&others, &OtherPlayers::HandleDragonTigerBetPlaced);
+    link->OnDragonTigerBetResult.Add(&others, &OtherPlayers::HandleDragonTigerBetResult);
     link->OnDisconnected.Add(this, &DragonTigerGameManager::HandleSocketDisconnected);
 }
 
@@ -166,6 +172,9 @@ void DragonTigerGameManager::DetachSocketEvents(DragonTigerSocketManager* link) 
     link->OnWalletUpdated.Remove(&betting, &Betting::HandleWalletUpdated);
     link->OnRoundLocked.Remove(this, &DragonTigerGameManager::HandleRoundLocked);
     link->OnRoundSettled.Remove(this, &DragonTigerGameManager::HandleRoundSettled);
+    link->OnVipPlayersUpdated.Remove(&others, &OtherPlayers::HandleVipPlayersUpdated);
+    link->OnDragonTigerBetPlaced.Remove(&others, &OtherPlayers::HandleDragonTigerBetPlaced);
+    link->OnDragonTigerBetResult.Remove(&others, &OtherPlayers::HandleDragonTigerBetResult);
     link->OnDisconnected.Remove(this, &DragonTigerGameManager::HandleSocketDisconnected);
 }
 
