@@ -19,6 +19,17 @@ Routine PauseFor(double seconds, TimeBase base) {
 
 Routine NoSteps() { co_return; }
 
+QPointF Bezier(QPointF start, QPointF control, QPointF end, float s) {
+    return (1 - s) * (1 - s) * start + 2 * s * (1 - s) * control + s * s * end;
+}
+
+void SpinHomeward(SceneObject* chip, QVector2D startScale, float endScale, float s) {
+    chip->SetScale(startScale + (QVector2D(endScale, endScale) - startScale) * s);
+    QVector3D rotation = chip->Rotation();
+    rotation.setZ(rotation.z() + 720 * Engine::Current()->UnscaledDeltaTime());
+    chip->SetRotation(rotation);
+}
+
 namespace {
 
 double RealNow() { return Engine::Current()->RealtimeSinceStartup(); }

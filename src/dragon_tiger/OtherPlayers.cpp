@@ -24,10 +24,6 @@ bool SameUser(const QString& a, const QString& b) {
     return !IsBlank(a) && !IsBlank(b) && a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-QPointF Bezier(QPointF start, QPointF control, QPointF end, float s) {
-    return (1 - s) * (1 - s) * start + 2 * s * (1 - s) * control + s * s * end;
-}
-
 // The path of object names from the top, for the log.
 QString PathOf(const SceneObject* object) {
     QStringList names;
@@ -455,10 +451,7 @@ Routine OtherPlayers::AnimateRemoteWinningChipToProfile(QPointer<SceneObject> ch
         const QPointF target = place->WorldPosition();
         const QPointF control = (start + target) / 2 + QPointF(0, 85);
         chip->SetWorldPosition(Bezier(start, control, target, s));
-        chip->SetScale(startScale + (QVector2D(end, end) - startScale) * s);
-        QVector3D rotation = chip->Rotation();
-        rotation.setZ(rotation.z() + 720 * FrameTime());
-        chip->SetRotation(rotation);
+        SpinHomeward(chip, startScale, end, s);
         if (t >= 1)
             break;
         co_await NextFrame();
