@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QTimer>
 
@@ -43,6 +44,8 @@ public:
 private:
     void Fit();
     void Tick();
+    void AddKeyboard();
+    bool OnKeyboard(QPointF windowPosition) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<QQmlEngine> qml;

@@ -1,5 +1,8 @@
 #include "ui/InputField.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 #include <algorithm>
 
 QString InputField::Limited(const QString& value) const {
@@ -44,7 +47,19 @@ void InputField::SetContentType(ContentType type) {
     emit shapeChanged();
 }
 
-void InputField::ActivateInputField() { emit focusRequested(true); }
+void InputField::SetInteractable(bool value) {
+    if (interactable == value)
+        return;
+    interactable = value;
+    emit shapeChanged();
+}
+
+// Focus alone does not bring up the on-screen keyboard when it comes from code.
+void InputField::ActivateInputField() {
+    emit focusRequested(true);
+    if (focused && interactable)
+        QGuiApplication::inputMethod()->show();
+}
 void InputField::DeactivateInputField() { emit focusRequested(false); }
 
 void InputField::ReportEdit(const QString& edited) { SetText(edited); }
