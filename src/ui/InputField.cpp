@@ -5,6 +5,17 @@
 
 #include <algorithm>
 
+QString InputField::Allowed(const QString& value) const {
+    if (contentType != ContentType::IntegerNumber && contentType != ContentType::Pin)
+        return value;
+    QString digits;
+    for (const QChar character : value) {
+        if (character.isDigit())
+            digits += character;
+    }
+    return digits;
+}
+
 QString InputField::Limited(const QString& value) const {
     return characterLimit > 0 && value.size() > characterLimit ? value.left(characterLimit) : value;
 }
@@ -62,7 +73,14 @@ void InputField::ActivateInputField() {
 }
 void InputField::DeactivateInputField() { emit focusRequested(false); }
 
-void InputField::ReportEdit(const QString& edited) { SetText(edited); }
+// What the content type does not admit is dropped before the limit counts, so a pasted "98 765-43210" keeps
+// its ten digits. When something was dropped the skin is told, so that it shows what was kept.
+void InputField::ReportEdit(const QString& edited) {
+    const QString kept = Limited(Allowed(edited));
+    if (kept != edited && kept == text)
+        emit textChanged();
+    SetText(kept);
+}
 
 void InputField::ReportCaret(int position) {
     if (caretPosition != position) {

@@ -54,6 +54,7 @@ signals:
     void focusRequested(bool focus);
 
 private:
+    QString Allowed(const QString& text) const;
     QString Limited(const QString& text) const;
 
     QString text;

@@ -58,7 +58,6 @@ InputFieldBase {
         clip: true
         enabled: root.interactable
         text: root.text
-        maximumLength: root.characterLimit > 0 ? root.characterLimit : 32767
         echoMode: root.contentType === InputFieldBase.Password || root.contentType === InputFieldBase.Pin
                   ? TextInput.Password : TextInput.Normal
         inputMethodHints: {
@@ -71,10 +70,10 @@ InputFieldBase {
             default: return Qt.ImhNone
             }
         }
+        // Digits and the character limit are kept by the field itself; the validator covers the other types.
         validator: RegularExpressionValidator {
             regularExpression: {
                 switch (root.contentType) {
-                case InputFieldBase.IntegerNumber: case InputFieldBase.Pin: return /[0-9]*/
                 case InputFieldBase.DecimalNumber: return /[0-9]*[.]?[0-9]*/
                 case InputFieldBase.Phone: return /[0-9+]*/
                 case InputFieldBase.Alphanumeric: return /[A-Za-z0-9]*/
