@@ -61,6 +61,29 @@ void AppShell::Show() {
     window->requestActivate();  // text input and the on-screen keyboard follow the active window
 }
 
+void AppShell::ShowShareSheet(const QString& text, std::function<void()> copy) {
+    QQmlComponent sheet(qml.get(), QUrl(QStringLiteral("qrc:/Zorvik/Ui/Sheet.qml")));
+    QObject* created = sheet.createWithInitialProperties({{QStringLiteral("text"), text}});
+    auto* item = qobject_cast<QQuickItem*>(created);
+    if (!item) {
+        Log::Warning(QStringLiteral("The share sheet could not be shown: ") + sheet.errorString());
+        delete created;
+        return;
+    }
+    delete shareSheet;
+    shareSheet = item;
+    shareCopy = std::move(copy);
+    item->setParent(stage);
+    item->setParentItem(stage);
+    connect(item, SIGNAL(closed()), item, SLOT(deleteLater()));
+    connect(item, SIGNAL(copyRequested()), this, SLOT(CopyShared()));
+}
+
+void AppShell::CopyShared() {
+    if (shareCopy)
+        shareCopy();
+}
+
 // On a desktop the on-screen keyboard is Qt's virtual keyboard, loaded at run time as a plugin when the input
 // method asks for it; it lies over the bottom of the window as a phone's keyboard would.
 void AppShell::AddKeyboard() {

@@ -3,9 +3,11 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class Engine;
@@ -36,10 +38,16 @@ public:
 
     // Turns the window between landscape and portrait, as a phone turns.
     void SetPortrait(bool portrait);
+    // The desktop's share sheet over the canvas, with the text an app would receive; `copy` puts it on the
+    // clipboard.
+    void ShowShareSheet(const QString& text, std::function<void()> copy);
 
     static constexpr double CanvasHeight = 720;
     static constexpr double MinCanvasWidth = 1280;
     static constexpr double MaxCanvasWidth = 1680;
+
+private slots:
+    void CopyShared();
 
 private:
     void Fit();
@@ -55,4 +63,6 @@ private:
     QTimer frameTimer;
     QElapsedTimer clock;
     bool portrait = false;
+    QPointer<QQuickItem> shareSheet;
+    std::function<void()> shareCopy;
 };

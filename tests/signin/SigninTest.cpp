@@ -255,6 +255,7 @@ TEST_F(ResetTest, TheOtpButtonWaitsFiftyNineSecondsWhateverRunsMeanwhile) {
     Type(reset->phoneInputField, "9876543210");
     reset->otpButton->Click();
     ASSERT_TRUE(AwaitAnswer("auth/forget-password/send-otp"));
+    const double sentAt = engine->RealtimeSinceStartup();
     EXPECT_EQ(ResetMessage(), "OTP sent successfully.") << "an answer without success counts as sent";
     EXPECT_EQ(TextOf(reset->otpButtonText), "59s");
 
@@ -263,9 +264,14 @@ TEST_F(ResetTest, TheOtpButtonWaitsFiftyNineSecondsWhateverRunsMeanwhile) {
     reset->ResetPassword();
     ASSERT_TRUE(AwaitAnswer("auth/forget-password/reset"));
     EXPECT_FALSE(reset->otpButton->Interactable()) << "a request's end does not cut the wait short";
-    Step(1.0, 58);
+    const auto stepUntil = [&](double seconds) {
+        while (engine->RealtimeSinceStartup() < sentAt + seconds)
+            Step(0.25);
+    };
+    stepUntil(58.5);
     EXPECT_EQ(TextOf(reset->otpButtonText), "1s");
-    Step(1.0);
+    EXPECT_FALSE(reset->otpButton->Interactable());
+    stepUntil(59.5);
     EXPECT_EQ(TextOf(reset->otpButtonText), "OTP");
     EXPECT_TRUE(reset->otpButton->Interactable());
 }
