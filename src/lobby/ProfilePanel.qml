@@ -356,7 +356,7 @@ SceneObject {
             position: Qt.point(24, -40)
             size: Qt.size(500, 72)
             contentType: InputFieldBase.Phone
-            characterLimit: 14
+            characterLimit: 16
             icon: "signin/icon_mobile"
             prefix: "+91"
             placeholder: "Mobile number"

@@ -75,7 +75,7 @@ InputFieldBase {
             regularExpression: {
                 switch (root.contentType) {
                 case InputFieldBase.DecimalNumber: return /[0-9]*[.]?[0-9]*/
-                case InputFieldBase.Phone: return /[0-9+]*/
+                case InputFieldBase.Phone: return /[0-9+ ]*/
                 case InputFieldBase.Alphanumeric: return /[A-Za-z0-9]*/
                 default: return /.*/
                 }
