@@ -43,6 +43,21 @@ AppShell::AppShell(Options options) {
         engine->ReportPause(!active);
     });
 
+    // The scene-graph update runs on the render thread while the main thread waits for it.
+    connect(
+        window.get(), &QQuickWindow::beforeSynchronizing, this, [this] { updateClock.start(); }, Qt::DirectConnection);
+    connect(
+        window.get(), &QQuickWindow::afterSynchronizing, this,
+        [this] {
+            const std::lock_guard lock(costMutex);
+            updateCosts.push_back(double(updateClock.nsecsElapsed()) / 1e6);
+            if (updateCosts.size() > CostWindow)
+                updateCosts.erase(updateCosts.begin());
+        },
+        Qt::DirectConnection);
+    connect(
+        window.get(), &QQuickWindow::frameSwapped, this, [this] { ++framesDrawn; }, Qt::DirectConnection);
+
     frameTimer.setTimerType(Qt::PreciseTimer);
     frameTimer.setInterval(16);
     connect(&frameTimer, &QTimer::timeout, this, &AppShell::Tick);
@@ -142,7 +157,26 @@ void AppShell::Fit() {
 
 void AppShell::Tick() {
     const double seconds = double(clock.restart()) / 1000.0;
+    QElapsedTimer cost;
+    cost.start();
     engine->Step(seconds);
+    const double ms = double(cost.nsecsElapsed()) / 1e6;
+    const std::lock_guard lock(costMutex);
+    stepCosts.push_back(ms);
+    if (stepCosts.size() > CostWindow)
+        stepCosts.erase(stepCosts.begin());
+}
+
+AppShell::FrameCosts AppShell::Costs() const {
+    const std::lock_guard lock(costMutex);
+    return {stepCosts, updateCosts, framesDrawn.load()};
+}
+
+void AppShell::ResetCosts() {
+    const std::lock_guard lock(costMutex);
+    stepCosts.clear();
+    updateCosts.clear();
+    framesDrawn = 0;
 }
 
 // A phone's keyboard is not part of the app: a press on it is no press on a scene.

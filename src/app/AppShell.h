@@ -7,8 +7,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 class Engine;
 class QQmlEngine;
@@ -42,6 +45,16 @@ public:
     // clipboard.
     void ShowShareSheet(const QString& text, std::function<void()> copy);
 
+    // What the last frames cost us, for the test driver and benchmarks: the frame step and the scene-graph
+    // update (polish and sync), without rasterising; and how many frames were drawn.
+    struct FrameCosts {
+        std::vector<double> stepMs;
+        std::vector<double> updateMs;
+        long long framesDrawn = 0;
+    };
+    FrameCosts Costs() const;
+    void ResetCosts();
+
     static constexpr double CanvasHeight = 720;
     static constexpr double MinCanvasWidth = 1280;
     static constexpr double MaxCanvasWidth = 1680;
@@ -65,4 +78,11 @@ private:
     bool portrait = false;
     QPointer<QQuickItem> shareSheet;
     std::function<void()> shareCopy;
+
+    static constexpr std::size_t CostWindow = 1200;  // frames kept
+    mutable std::mutex costMutex;
+    std::vector<double> stepCosts;
+    std::vector<double> updateCosts;
+    QElapsedTimer updateClock;
+    std::atomic<long long> framesDrawn{0};
 };

@@ -20,12 +20,10 @@ class SceneObject;
 // changes size; OnDisable when it or its object goes inactive; OnDestroy once, before it is deleted.
 class Component : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Component is a base class")
+    QML_ANONYMOUS  // QML keeps its own Component, the template of an object
     Q_PROPERTY(bool enabled READ Enabled WRITE SetEnabled NOTIFY enabledChanged)
 
-public:
-    explicit Component(QObject* parent = nullptr);
+        public : explicit Component(QObject* parent = nullptr);
     ~Component() override;
 
     SceneObject* Object() const;

@@ -16,6 +16,9 @@ public:
     void applyTo(QMatrix4x4* matrix) const override {
         const QVector2D scale = object->Scale();
         const QVector3D rotation = object->Rotation();
+        // At rest the matrix stays untouched, so that text keeps its crisp 2D rendering.
+        if (scale == QVector2D(1, 1) && rotation.isNull())
+            return;
         const QPointF pivot = object->Pivot();
         const QPointF origin(object->width() * pivot.x(), object->height() * (1.0 - pivot.y()));
         QMatrix4x4 local;
@@ -28,7 +31,8 @@ public:
             local.rotate(rotation.x(), 1, 0, 0);
         local.scale(scale.x(), scale.y());
         local.translate(float(-origin.x()), float(-origin.y()));
-        local.setRow(2, QVector4D(0, 0, 0, 0));
+        if (rotation.x() != 0.0f || rotation.y() != 0.0f)
+            local.setRow(2, QVector4D(0, 0, 0, 0));  // flat: no depth to clip against
         *matrix *= local;
     }
 

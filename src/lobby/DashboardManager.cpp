@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "base/Text.h"
 #include "common/ApiClient.h"
 #include "common/ApiEndpoints.h"
 #include "engine/Engine.h"
@@ -152,12 +153,12 @@ bool DashboardManager::CanOpenPopup(const SceneObject* requestedPanel, const QSt
 }
 
 // Shows a gated panel on top; false when the gate or a missing panel refused it.
-bool DashboardManager::ShowPanel(SceneObject* panel, const QString& popupName,
+bool DashboardManager::ShowPanel(SceneObject* panel, const QString& popupName, const MissingPanel& missing,
                                  std::initializer_list<SceneObject*> hideFirst) {
     if (!CanOpenPopup(panel, popupName))
         return false;
     if (!panel) {
-        Log::Warning(QStringLiteral("DashboardManager: %1 assign nahi hai.").arg(popupName));
+        (missing.error ? Log::Error : Log::Warning)(missing.text);
         return false;
     }
     ActivateAncestors(panel);
@@ -169,7 +170,8 @@ bool DashboardManager::ShowPanel(SceneObject* panel, const QString& popupName,
 }
 
 void DashboardManager::OpenProfilePanel() {
-    if (!ShowPanel(profilePanel, QStringLiteral("ProfilePanel"), {}))
+    if (!ShowPanel(profilePanel, QStringLiteral("ProfilePanel"),
+                   {QStringLiteral("DashboardManager: ProfilePanel assign nahi hai."), true}, {}))
         return;
     if (ProfilePanelManager* manager = ControllerOf(profilePanelManager, profilePanel))
         manager->OpenProfilePanel();
@@ -178,11 +180,15 @@ void DashboardManager::OpenProfilePanel() {
 }
 
 void DashboardManager::OpenBonusPanel() {
-    ShowPanel(bonusPanel, QStringLiteral("BonusPanel"), {profilePanel, walletPanel, chipOutPanel});
+    ShowPanel(bonusPanel, QStringLiteral("BonusPanel"),
+              {QStringLiteral("DashboardManager: BonusPanel assign nahi hai."), true},
+              {profilePanel, walletPanel, chipOutPanel});
 }
 
 void DashboardManager::OpenMailPanel() {
-    if (!ShowPanel(mailPanel, QStringLiteral("MailPanel"), {profilePanel, walletPanel, bonusPanel, chipOutPanel}))
+    if (!ShowPanel(mailPanel, QStringLiteral("MailPanel"),
+                   {QStringLiteral("DashboardManager: MailPanel assign nahi hai.")},
+                   {profilePanel, walletPanel, bonusPanel, chipOutPanel}))
         return;
     if (MailPanelController* controller = ControllerOf(mailPanelController, mailPanel))
         controller->OpenMailPanel();
@@ -192,6 +198,7 @@ void DashboardManager::OpenMailPanel() {
 
 void DashboardManager::OpenNoticePanel() {
     if (!ShowPanel(noticePanel, QStringLiteral("NoticePanel"),
+                   {QStringLiteral("DashboardManager: NoticePanel assign nahi hai.")},
                    {profilePanel, walletPanel, bonusPanel, chipOutPanel, mailPanel}))
         return;
     if (NoticePanelController* controller = ControllerOf(noticePanelController, noticePanel))
@@ -202,6 +209,7 @@ void DashboardManager::OpenNoticePanel() {
 
 void DashboardManager::OpenReferralPanel() {
     if (!ShowPanel(referWinPopup, QStringLiteral("ReferralPanel"),
+                   {QStringLiteral("DashboardManager: ReferWinPopup assign nahi hai.")},
                    {profilePanel, walletPanel, bonusPanel, chipOutPanel, mailPanel, noticePanel}))
         return;
     if (ReferralController* controller = ControllerOf(referralController, referWinPopup))
@@ -211,19 +219,22 @@ void DashboardManager::OpenReferralPanel() {
 }
 
 void DashboardManager::OpenWalletPanel() {
-    if (!ShowPanel(walletPanel, QStringLiteral("WalletPanel"), {}))
+    if (!ShowPanel(walletPanel, QStringLiteral("WalletPanel"),
+                   {QStringLiteral("DashboardManager: WalletPanel assign nahi hai.")}, {}))
         return;
     Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
     GetUserProfile();
 }
 
 void DashboardManager::OpenWhatsAppSupport() {
-    if (ShowPanel(walletPanel, QStringLiteral("WhatsAppSupport"), {}))
+    if (ShowPanel(walletPanel, QStringLiteral("WhatsAppSupport"),
+                  {QStringLiteral("DashboardManager: WalletPanel assign nahi hai.")}, {}))
         Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
 }
 
 void DashboardManager::OpenChipOutPanel() {
     if (ShowPanel(chipOutPanel, QStringLiteral("ChipOutPanel"),
+                  {QStringLiteral("DashboardManager: ChipOutPanel assign nahi hai.")},
                   {walletPanel, profilePanel, bonusPanel, mailPanel, noticePanel}))
         Log::Error(QStringLiteral("DashboardManager: ChipOutUIController nahi mila."));
 }
@@ -492,24 +503,26 @@ void DashboardManager::SetDashboardData(const QString& userName, const QString& 
 }
 
 // A header amount is never negative and shows at most two decimals, without grouping.
-static void ShowAmount(Decimal& field, Label* label, Decimal amount, const char* labelName) {
+static void ShowAmount(Decimal& field, Label* label, Decimal amount, const QString& missing) {
     field = std::max(amount, Decimal());
     if (label)
         label->SetText(FormatNumber(field, "0.##"));
     else
-        Log::Error(QStringLiteral("DashboardManager: %1 assign nahi hai.").arg(QLatin1String(labelName)));
+        Log::Error(missing);
 }
 
 void DashboardManager::SetWalletBalance(Decimal balance) {
-    ShowAmount(currentBalance, balanceText, balance, "balanceText");
+    ShowAmount(currentBalance, balanceText, balance, QStringLiteral("DashboardManager: balanceText assign nahi hai."));
 }
 
 void DashboardManager::SetBonusBalance(Decimal bonusBalance) {
-    ShowAmount(currentBonusBalance, bonusText, bonusBalance, "bonusText");
+    ShowAmount(currentBonusBalance, bonusText, bonusBalance,
+               QStringLiteral("DashboardManager: bonusText assign nahi hai."));
 }
 
 void DashboardManager::SetReferralEarning(Decimal referralEarning) {
-    ShowAmount(currentReferralEarning, referralBonusText, referralEarning, "referralBonusText");
+    ShowAmount(currentReferralEarning, referralBonusText, referralEarning,
+               QStringLiteral("DashboardManager: referralBonusText assign nahi hai."));
 }
 
 void DashboardManager::SetProfileImage(const QUrl& profileSprite) {
@@ -524,15 +537,7 @@ QString DashboardManager::PictureAddress(const QString& profileImage, const QStr
         return QString();
     if (profileImage.startsWith(QLatin1String("http://")) || profileImage.startsWith(QLatin1String("https://")))
         return profileImage;
-    if (baseUrl.isEmpty())
-        return QString();
-    QString base = baseUrl;
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    QString path = profileImage;
-    while (path.startsWith(u'/'))
-        path.remove(0, 1);
-    return base + u'/' + path;
+    return baseUrl.isEmpty() ? QString() : JoinAddress(baseUrl, profileImage);
 }
 
 void DashboardManager::DownloadProfilePicture(QString address) {

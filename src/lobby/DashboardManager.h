@@ -101,7 +101,12 @@ private:
     // Hub
     std::vector<SceneObject*> GatedPanels() const;
     bool CanOpenPopup(const SceneObject* requestedPanel, const QString& popupName) const;
-    bool ShowPanel(SceneObject* panel, const QString& popupName, std::initializer_list<SceneObject*> hideFirst);
+    struct MissingPanel {
+        QString text;
+        bool error = false;  // else a warning
+    };
+    bool ShowPanel(SceneObject* panel, const QString& popupName, const MissingPanel& missing,
+                   std::initializer_list<SceneObject*> hideFirst);
     void OpenBonusPanel();
     void OpenMailPanel();
     void OpenNoticePanel();

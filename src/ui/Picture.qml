@@ -13,25 +13,27 @@ PictureBase {
     property int borderBottom: border
     property bool smooth: true
     property bool solid: false   // no picture: a plain rectangle of `color`
+    // One of the three ways of drawing loads the picture; the others hold none.
+    readonly property bool sliced: borderLeft + borderRight + borderTop + borderBottom > 0
+    readonly property bool filled: !sliced && fillAmount < 1
 
     Image {
         anchors.fill: parent
-        visible: root.borderLeft + root.borderRight + root.borderTop + root.borderBottom === 0 && root.fillAmount >= 1
-        source: visible ? root.sprite : ""
+        visible: !root.sliced && !root.filled
+        source: !root.sliced && !root.filled ? root.sprite : ""
         fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
         smooth: root.smooth
         mipmap: true
-        asynchronous: false
     }
 
     // Nine-sliced; a fill amount below 1 shows its left share, as a bar.
     Item {
-        visible: root.borderLeft + root.borderRight + root.borderTop + root.borderBottom > 0
+        visible: root.sliced
         width: root.width * root.fillAmount
         height: root.height
         clip: root.fillAmount < 1
         BorderImage {
-            source: parent.visible ? root.sprite : ""
+            source: root.sliced ? root.sprite : ""
             width: root.width * 2
             height: root.height * 2
             scale: 0.5
@@ -43,14 +45,14 @@ PictureBase {
 
     // Filled from the left, as a bar or a countdown.
     Item {
-        visible: root.borderLeft + root.borderRight + root.borderTop + root.borderBottom === 0 && root.fillAmount < 1
+        visible: root.filled
         width: root.width * root.fillAmount
         height: root.height
         clip: true
         Image {
             width: root.width
             height: root.height
-            source: parent.visible ? root.sprite : ""
+            source: root.filled ? root.sprite : ""
             fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
             smooth: root.smooth
         }

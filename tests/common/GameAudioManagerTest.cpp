@@ -68,7 +68,7 @@ TEST_F(GameAudioManagerTest, MusicFollowsTheSwitchAndTheMode) {
 TEST_F(GameAudioManagerTest, TheSwitchesOutliveARestartAndACopyRemovesItself) {
     audio->SetMusicEnabled(true);
     PreferenceStore::Close();
-    PreferenceStore::Open(directory.filePath("data"), QByteArray(32, 'k'));
+    PreferenceStore::Open(*device);
     engine.reset();
     engine = std::make_unique<Engine>(*qml, *stage);
     engine->RegisterScene("Boot", QUrl::fromLocalFile(directory.filePath("Boot.qml")));

@@ -15,6 +15,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Shown: active in the hierarchy and not faded out.
@@ -158,6 +160,26 @@ void Driver::Execute(const QStringList& words, const QString& rest, const Reply&
             const bool saved = shell.Window().grabWindow().save(rest);
             reply(saved ? QJsonObject{{"file", rest}} : Fail("could not write " + rest));
         });
+    }
+    if (command == "frames") {
+        // frames: what the frames since the last "frames reset" cost, in milliseconds, and how many were drawn
+        if (words.value(1) == "reset") {
+            shell.ResetCosts();
+            return answerNextFrame({});
+        }
+        const AppShell::FrameCosts costs = shell.Costs();
+        auto percentile = [](std::vector<double> values, double share) {
+            if (values.empty())
+                return 0.0;
+            std::sort(values.begin(), values.end());
+            return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+        };
+        return reply({{"drawn", double(costs.framesDrawn)},
+                      {"steps", double(costs.stepMs.size())},
+                      {"stepP50", percentile(costs.stepMs, 0.5)},
+                      {"stepP99", percentile(costs.stepMs, 0.99)},
+                      {"updateP50", percentile(costs.updateMs, 0.5)},
+                      {"updateP99", percentile(costs.updateMs, 0.99)}});
     }
     if (command == "quit") {
         reply({});

@@ -1,4 +1,4 @@
-#include "support/SceneTest.h"
+#include "support/FormTest.h"
 
 #include "common/UserProfileCache.h"
 #include "lobby/DashboardManager.h"
@@ -47,10 +47,11 @@ std::vector<Part> Parts(const ReceivedRequest& request) {
     return parts;
 }
 
-class LobbyTest : public SceneTest {
+class AccountPanelsTest : public FormTest {
 protected:
-    LobbyTest() {
-        engine->RegisterScene("Dashboard", QUrl("qrc:/Zorvik/Lobby/Dashboard.qml"));
+    AccountPanelsTest() {
+        UseScene("Dashboard", "Lobby");
+        StandIn("Welcome");
         Answer("auth/profile", GuestProfile);
         PreferenceStore::SetString("AUTH_TOKEN", "tok-guest-77");
         PreferenceStore::SetInt("IS_LOGGED_IN", 1);
@@ -67,7 +68,7 @@ protected:
     ProfilePanelManager* profile = nullptr;
 };
 
-TEST_F(LobbyTest, AGuestBindsAPhoneFromTheLobbyBeforeTheProfileWasEverOpened) {
+TEST_F(AccountPanelsTest, AGuestBindsAPhoneFromTheLobbyBeforeTheProfileWasEverOpened) {
     PhoneBinding& binding = profile->binding;
     EXPECT_FALSE(lobby->IsRegistered());
     lobby->depositButton->Click();
@@ -111,7 +112,7 @@ TEST_F(LobbyTest, AGuestBindsAPhoneFromTheLobbyBeforeTheProfileWasEverOpened) {
         EXPECT_FALSE(LoggedAnywhere(secret)) << secret;
 }
 
-TEST_F(LobbyTest, TheBindingFormReadsIndianNumbers) {
+TEST_F(AccountPanelsTest, TheBindingFormReadsIndianNumbers) {
     const struct {
         const char* typed;
         const char* mobile;
@@ -126,7 +127,7 @@ TEST_F(LobbyTest, TheBindingFormReadsIndianNumbers) {
     EXPECT_EQ(Message(), "Please enter valid 10 digit phone number.");
 }
 
-TEST_F(LobbyTest, AnAvatarTravelsAsARealPngAndReachesTheHeaderAndTheGames) {
+TEST_F(AccountPanelsTest, AnAvatarTravelsAsARealPngAndReachesTheHeaderAndTheGames) {
     UserProfileCache::Clear();
     profile->OpenProfilePanel();
     ASSERT_TRUE(AwaitAnswer("auth/profile", 2));
@@ -167,7 +168,7 @@ TEST_F(LobbyTest, AnAvatarTravelsAsARealPngAndReachesTheHeaderAndTheGames) {
     EXPECT_EQ(editor.selectedAvatarImage->GetSprite(), QUrl("qrc:/art/common/avatar_05.png"));
 }
 
-TEST_F(LobbyTest, ANameIsCheckedSentAloneAndShownAsTheServerHasIt) {
+TEST_F(AccountPanelsTest, ANameIsCheckedSentAloneAndShownAsTheServerHasIt) {
     ProfileEditor& editor = profile->editor;
     editor.OpenNameEditPopup();
     const struct {
@@ -198,7 +199,7 @@ TEST_F(LobbyTest, ANameIsCheckedSentAloneAndShownAsTheServerHasIt) {
     EXPECT_FALSE(editor.nameEditPopup->ActiveSelf());
 }
 
-TEST_F(LobbyTest, TheProfilePanelReadsItsOwnAnswer) {
+TEST_F(AccountPanelsTest, TheProfilePanelReadsItsOwnAnswer) {
     const struct {
         const char* answer;
         const char* mobile;
@@ -227,7 +228,7 @@ TEST_F(LobbyTest, TheProfilePanelReadsItsOwnAnswer) {
     EXPECT_FALSE(profile->binding.boundButton->ActiveSelf());
 }
 
-TEST_F(LobbyTest, SettingsShowThePoliciesAsTextKeepTheRulesAndLogOut) {
+TEST_F(AccountPanelsTest, SettingsShowThePoliciesAsTextKeepTheRulesAndLogOut) {
     const QByteArray content = R"({"success":true,"data":{
         "TERMS_CONDITIONS":[{"isActive":false,"title":"Old","content":"old"},
             {"isActive":true,"title":"Terms","content":"<p><strong>Play</strong>&nbsp;fair</p><p>No <em>bots</em><img src=\"http://evil/x.png\"> &lt;img src=x&gt;</p>"}],
@@ -268,7 +269,7 @@ TEST_F(LobbyTest, SettingsShowThePoliciesAsTextKeepTheRulesAndLogOut) {
     EXPECT_EQ(PreferenceStore::GetString("USER_ID"), "10000003") << "the other entries stay";
 }
 
-TEST_F(LobbyTest, MailIsListedByTabAndDeletedOnThisDeviceOnly) {
+TEST_F(AccountPanelsTest, MailIsListedByTabAndDeletedOnThisDeviceOnly) {
     Answer("auth/mails", R"({"success":true,"data":{
         "system":[{"_id":"s1","title":"Daily bonus","content":"Open the lobby","createdAt":"2024-05-01T18:45:00.000Z",
                    "is_read":true}],
@@ -322,7 +323,7 @@ TEST_F(LobbyTest, MailIsListedByTabAndDeletedOnThisDeviceOnly) {
     EXPECT_EQ(rows(), 1) << "the next opening brings it back";
 }
 
-TEST_F(LobbyTest, TheReferralCodeIsCopiedAndSharedWhole) {
+TEST_F(AccountPanelsTest, TheReferralCodeIsCopiedAndSharedWhole) {
     Answer("auth/referral-summary",
            R"({"success":true,"data":{"myReferralCode":"ZV&7 Q","totalReferred":5,"ReferAmount":160.555}})");
     ReferralController* referral = lobby->referralController;
@@ -335,13 +336,13 @@ TEST_F(LobbyTest, TheReferralCodeIsCopiedAndSharedWhole) {
     ASSERT_TRUE(referral->copyButton->Interactable());
 
     referral->copyButton->Click();
-    EXPECT_EQ(device.clipboard, "ZV&7 Q");
+    EXPECT_EQ(phone.clipboard, "ZV&7 Q");
     referral->whatsappButton->Click();
-    ASSERT_EQ(device.opened.size(), 1);
-    const QString text = QUrlQuery(device.opened[0]).queryItemValue("text", QUrl::FullyDecoded);
-    EXPECT_EQ(text, ReferralController::ShareText("ZV&7 Q")) << device.opened[0].toString().toStdString();
+    ASSERT_EQ(phone.opened.size(), 1);
+    const QString text = QUrlQuery(phone.opened[0]).queryItemValue("text", QUrl::FullyDecoded);
+    EXPECT_EQ(text, ReferralController::ShareText("ZV&7 Q")) << phone.opened[0].toString().toStdString();
     referral->shareButton->Click();
-    EXPECT_EQ(device.shared, QStringList{ReferralController::ShareText("ZV&7 Q")});
+    EXPECT_EQ(phone.shared, QStringList{ReferralController::ShareText("ZV&7 Q")});
 
     Answer("auth/referral-summary", "", 500);
     referral->CloseReferralPopup();

@@ -1,0 +1,130 @@
+#include "dragon_tiger/ChipFlight.h"
+
+#include "base/Log.h"
+#include "dragon_tiger/DragonTigerGameManager.h"
+#include "engine/Engine.h"
+#include "ui/Picture.h"
+
+#include <random>
+
+SceneObject* ChipFlight::PlayerHolder(BetSide side) const {
+    switch (side) {
+        case BetSide::Dragon:
+            return dragonChipContainer;
+        case BetSide::Tiger:
+            return tigerChipContainer;
+        case BetSide::Tie:
+            break;
+    }
+    return tieChipContainer;
+}
+
+void ChipFlight::ClearHolders() {
+    for (SceneObject* holder :
+         {dragonChipContainer.data(), tieChipContainer.data(), tigerChipContainer.data(), vipDragonChipContainer.data(),
+          vipTieChipContainer.data(), vipTigerChipContainer.data()}) {
+        if (!holder)
+            continue;
+        const auto chips = holder->Children();
+        for (auto it = chips.rbegin(); it != chips.rend(); ++it) {
+            (*it)->SetActive(false);  // gone from the table now, deleted at the end of the frame
+            Engine::Current()->Destroy(*it);
+        }
+    }
+}
+
+float ChipFlight::Random(float from, float to) const {
+    std::uniform_real_distribution<float> range(from, std::nextafter(to, to + 1));
+    return range(Engine::Current()->Random());
+}
+
+void ChipFlight::PlayFlyingChipAnimation(Button* source, Button* destination, SceneObject* holder) {
+    if (!source || !destination || !holder)
+        return;
+    if (!flyingChipLayer || !flyingChipTemplate)
+        return Log::Warning(QStringLiteral("The flying chip layer or template is missing: the chip does not fly."));
+    const Picture* picture = table->chips.GetChipImage(source);
+    if (!picture)
+        return Log::Warning(QStringLiteral("The selected chip has no picture: the chip does not fly."));
+    Spawn(AnimateFlyingChip(source, destination, holder, picture->GetSprite()));
+}
+
+QPointF ChipFlight::GetPlacedChipPosition(const SceneObject* holder) const {
+    if (!holder)
+        return {};
+    const float y = Random(-20, 20);
+    float x = Random(-40, 40);
+    const float width = float(holder->width());
+    if (holder == dragonChipContainer || holder == vipDragonChipContainer)
+        x += placedChipSize / 2 - width / 2 + 35;
+    else if (holder == tigerChipContainer || holder == vipTigerChipContainer)
+        x += width / 2 - placedChipSize / 2 - 35;
+    return {x, y};
+}
+
+Routine ChipFlight::AnimateFlyingChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
+                                      QPointer<SceneObject> holder, QUrl sprite) {
+    if (!source || !destination || !holder || sprite.isEmpty() || !flyingChipLayer || !flyingChipTemplate)
+        co_return;
+    QPointer<SceneObject> layer = flyingChipLayer;
+    QPointer<SceneObject> chip = Engine::Current()->Instantiate(flyingChipTemplate, layer);
+    if (!chip)
+        co_return;
+    if (auto* picture = qobject_cast<Picture*>(chip.data())) {
+        picture->SetSprite(sprite);
+        picture->SetPreserveAspect(true);
+        picture->SetHitTarget(false);
+    }
+    chip->SetActive(true);
+    chip->SetAsLastSibling();
+    chip->SetAnchor({0.5, 0.5});
+    chip->SetPivot({0.5, 0.5});
+
+    const QPointF landing = GetPlacedChipPosition(holder) + QPointF(0, placedChipYOffset);
+    const QPointF start = chip->WorldToParentAnchored(source->WorldPosition());
+    const QPointF end = chip->WorldToParentAnchored(holder->LocalToWorld(landing));
+    const QPointF control = (start + end) / 2 + QPointF(0, flyingChipArcHeight);
+    chip->SetAnchoredPosition(start);
+    chip->SetScale(QVector2D(1, chipTiltYScale));
+    chip->SetRotation({0, 0, Random(-5, 5)});
+
+    const float duration = std::max(flyingChipDuration, 0.01f);
+    for (float elapsed = 0; chip;) {
+        const float frame = Engine::Current()->UnscaledDeltaTime();
+        elapsed += frame;
+        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        const float s = 3 * t * t - 2 * t * t * t;
+        chip->SetAnchoredPosition((1 - s) * (1 - s) * start + 2 * s * (1 - s) * control + s * s * end);
+        QVector3D rotation = chip->Rotation();
+        rotation.setZ(rotation.z() - flyingChipRotationSpeed * frame);
+        chip->SetRotation(rotation);
+        const float g = 1 + (flyingChipEndScale - 1) * s;
+        chip->SetScale(QVector2D(g, g * chipTiltYScale));
+        co_await NextFrame();
+        if (t >= 1)
+            break;
+    }
+    if (!chip)
+        co_return;
+    chip->SetAnchoredPosition(end);
+    if (destination)
+        table->Spawn(table->tweens.LandingBounce(destination));
+    if (holder)
+        PlaceChipInsideBetArea(chip, holder, landing);
+    else
+        Engine::Current()->Destroy(chip);
+}
+
+void ChipFlight::PlaceChipInsideBetArea(SceneObject* chip, SceneObject* holder, QPointF point) {
+    if (!chip || !holder)
+        return;
+    chip->SetParent(holder);
+    chip->SetAnchor({0.5, 0.5});
+    chip->SetPivot({0.5, 0.5});
+    chip->SetSizeDelta({placedChipSize, placedChipSize});
+    chip->SetAnchoredPosition(point + QPointF(0, 12));
+    chip->SetScale(1);
+    chip->SetRotation({20, 0, Random(-10, 10)});
+    if (auto* picture = qobject_cast<Picture*>(chip))
+        picture->SetHitTarget(false);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dragon_tiger/DragonTigerRules.h"
+#include "dragon_tiger/TablePart.h"
+#include "engine/SceneProperty.h"
+#include "ui/Button.h"
+
+#include <QPointF>
+#include <QQmlComponent>
+#include <QUrl>
+
+// A bet's chip flies on an arc from where it came from to its side's bet area, spinning and shrinking, and then
+// lies there, tilted and turned at a random spot, until the round is cleared or a win takes it away.
+class ChipFlight : public TablePart {
+    Q_OBJECT
+    QML_ANONYMOUS
+    SCENE_REF(SceneObject, flyingChipLayer)
+    SCENE_REF(QQmlComponent, flyingChipTemplate)  // a Picture
+    SCENE_REF(SceneObject, dragonChipContainer)
+    SCENE_REF(SceneObject, tieChipContainer)
+    SCENE_REF(SceneObject, tigerChipContainer)
+    SCENE_REF(SceneObject, vipDragonChipContainer)
+    SCENE_REF(SceneObject, vipTieChipContainer)
+    SCENE_REF(SceneObject, vipTigerChipContainer)
+    SCENE_VALUE(float, flyingChipDuration, 0.45f)
+    SCENE_VALUE(float, flyingChipArcHeight, 130)
+    SCENE_VALUE(float, flyingChipRotationSpeed, 720)  // degrees per second, clockwise
+    SCENE_VALUE(float, flyingChipEndScale, 0.75f)
+    SCENE_VALUE(float, chipTiltYScale, 0.72f)
+    SCENE_VALUE(float, placedChipYOffset, 15)
+    SCENE_VALUE(float, placedChipSize, 55)
+
+public:
+    SceneObject* PlayerHolder(BetSide side) const;
+    // Empties the six holders: the player's chips, then the other players'.
+    void ClearHolders();
+
+    // The player's chip, from the selected chip of the strip to the bet area.
+    void PlayFlyingChipAnimation(Button* source, Button* destination, SceneObject* holder);
+    // Where a chip lands in a holder, in the holder's own coordinates: near the left edge for Dragon, the right
+    // edge for Tiger, around the centre for Tie.
+    QPointF GetPlacedChipPosition(const SceneObject* holder) const;
+
+private:
+    Routine AnimateFlyingChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
+                              QPointer<SceneObject> holder, QUrl sprite);
+    void PlaceChipInsideBetArea(SceneObject* chip, SceneObject* holder, QPointF point);
+    float Random(float from, float to) const;
+};

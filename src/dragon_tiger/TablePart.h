@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Routine.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+class DragonTigerGameManager;
+
+// Waits `seconds` when there are any, else goes on at once. (A co_await inside an `if` is a trap of the
+// compiler; a routine that may wait is the way round it.)
+Routine PauseFor(double seconds, TimeBase base);
+// A routine that ends at once, for a step that has nothing to wait for.
+Routine NoSteps();
+
+// One part of the Dragon Tiger table: it owns its state and its scene references, set from the scene as a group
+// of the table's controller (`cards.dragonCard: dragonCard`). Its routines run on the controller, so that they
+// end with the table.
+class TablePart : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    void Bind(DragonTigerGameManager* owner) { table = owner; }
+
+protected:
+    // Starts a routine that nothing stops but its own end or the end of the table.
+    void Spawn(Routine routine);
+    // Starts a routine held in `handle`, stopping the one it held first.
+    void Start(RoutineHandle& handle, Routine routine);
+
+    DragonTigerGameManager* table = nullptr;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "engine/SceneProperty.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QVector2D>
+
+#include <array>
+
+// The seven chips that set the next bet's amount, the clear button, the MANUAL and AUTO switch, and the
+// heartbeat that keeps a series of AUTO bets alive.
+class SoarixChipStrip : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    SCENE_REF(Button, chip10Button)
+    SCENE_REF(Button, chip50Button)
+    SCENE_REF(Button, chip100Button)
+    SCENE_REF(Button, chip500Button)
+    SCENE_REF(Button, chip1000Button)
+    SCENE_REF(Button, chip5000Button)
+    SCENE_REF(Button, chip10000Button)
+    SCENE_REF(Label, selectedAmountText)
+    SCENE_REF(Button, clearBetButton)
+    SCENE_REF(Button, manualButton)
+    SCENE_REF(Button, autoButton)
+    SCENE_VALUE(qreal, selectedChipScale, 1.18)
+    SCENE_VALUE(double, autoBetHeartbeatInterval, 5)  // s of real time
+
+public:
+    static constexpr std::array<double, 7> Amounts{10, 50, 100, 500, 1000, 5000, 10000};
+    static inline const QColor SelectedModeColor{242, 140, 0};
+    static inline const QColor UnselectedModeColor{101, 118, 154};
+
+    double selectedBetAmount = 10;
+    QPointer<Button> selectedChipButton;
+    QHash<Button*, QVector2D> chipOriginalScales;
+    bool isAutoMode = false;
+    bool playerChoseManual = false;  // MANUAL pressed since AUTO last was
+    bool autoBetHeartbeatEnabled = false;
+    bool autoBetHeartbeatRequestRunning = false;
+    RoutineHandle heartbeatRoutine;
+
+    std::array<Button*, 7> Chips() const;
+    Button* ChipFor(double amount) const;  // none for an amount that no chip has
+
+    void CacheChipOriginalScales();
+    void SetSelectedChip(Button* chip);
+    void ResetChipSelectionVisual() { SetSelectedChip(nullptr); }
+    void SetDefaultChipSelection();
+    void UpdateSelectedBetText();
+    void UpdateBetModeUI();
+    // Chips, modes and clear follow whether betting is open.
+    void EnableControls(bool bettingOpen);
+};

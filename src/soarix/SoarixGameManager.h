@@ -1,0 +1,137 @@
+#pragma once
+
+#include "base/Json.h"
+#include "engine/Component.h"
+#include "engine/SceneProperty.h"
+#include "soarix/SoarixAxes.h"
+#include "soarix/SoarixBetSection.h"
+#include "soarix/SoarixChipStrip.h"
+#include "soarix/SoarixFeedback.h"
+#include "soarix/SoarixPlane.h"
+#include "soarix/SoarixResultStrip.h"
+#include "soarix/SoarixRound.h"
+#include "soarix/SoarixScene.h"
+#include "soarix/SoarixTableChrome.h"
+
+class SoarixAPIService;
+class Texture;
+class SoarixSocketManager;
+
+// The crash game's table. The server runs every round and tells it over the socket; the player bets during
+// the countdown with one big button, which cashes the bet out while the plane flies. Each part of the table
+// owns its state and its scene references, set from the scene as `round.countdownText: countdown`; this
+// controller fixes the order of their steps.
+class SoarixGameManager : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_GROUP(SoarixRound, round)
+    SCENE_GROUP(SoarixBetSection, bet)
+    SCENE_GROUP(SoarixChipStrip, chips)
+    SCENE_GROUP(SoarixAxes, axes)
+    SCENE_GROUP(SoarixPlane, plane)
+    SCENE_GROUP(SoarixResultStrip, history)
+    SCENE_GROUP(SoarixTableChrome, chrome)
+    SCENE_GROUP(SoarixFeedback, feedback)
+
+public:
+    using RoundState = SoarixRound::State;
+
+    explicit SoarixGameManager(QObject* parent = nullptr) : Component(parent) {}
+
+    // Round flow: the six server events.
+    void HandleRoundCreated(const Json::Value& payload);
+    void HandleSoarixBetting(const Json::Value& payload);
+    void HandleFlightStarted(const Json::Value& payload);
+    void HandleMultiplierUpdated(const Json::Value& payload);
+    void HandleRoundCrashed(const Json::Value& payload);
+    void HandleSoarixSettled(const Json::Value& payload);
+
+    // The player's controls.
+    void OnBetButtonClicked();
+    void SelectBetAmount(double amount);
+    void ClearBet();
+    void SetManualMode();
+    void SetAutoMode();
+    void ToggleMoreMenu();
+    void OpenRules();
+    void ToggleMusic();
+    void ToggleSound();
+    void OpenHistoryPanel();
+    void OpenLobby();
+
+    void SetBalance(double balance);
+    void ShowLoading() { SetObjectActive(chrome.loadingPanel, true); }
+    void HideLoading() { SetObjectActive(chrome.loadingPanel, false); }
+    void ShowMessage(const QString& text);
+    void HideMessage();
+    void LoadWalletBalanceFromAPI();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void AfterFrame() override;
+    void OnPause(bool paused) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    Routine StartGame();
+    SoarixAPIService* Service();
+
+    // Round flow
+    void RegisterSoarixSocket();
+    void UnregisterSoarixSocket();
+    void OpenBettingRound(const QString& roundId, int roundNumber);
+    void StartSocketFlight();
+    void FinishSocketRound(double crashMultiplier);
+    void StartPlanePreparingState();
+    void UpdateDynamicAxis(double multiplier, double seconds);
+    void ResetFlightUI();
+    void ResetRoundVisualsForTimer();
+    void ShowWaitingDisplay(const QString& startsIn);
+    Routine SocketBettingCountdown();
+
+    // Bets, cash-out, wallet
+    void UpdateBetSectionState();
+    bool CanCashOut(bool evenAfterCrash) const;
+    void PlaceBet();
+    void CashoutCurrentBet();
+    void OnBetReply(QString betRoundId, double amountToPlace, QString betType, bool success, const Json::Value* body);
+    void OnCashoutReply(QString betId, bool success, const Json::Value* body);
+    void HandleAutoBetPlacedFromSocket(const Json::Value& payload);
+    void ClearBetForNewRound();
+    void EnterManualMode();
+    void PlayBlastAtPlane();
+
+    // Heartbeat
+    void StartAutoBetHeartbeat();
+    void StopAutoBetHeartbeat();
+    void SendAutoBetHeartbeat();
+    Routine AutoBetHeartbeat();
+
+    // History
+    void LoadBetHistoryFromAPI();
+    void ApplyBetHistory(const Json::Value& list);
+    void AppendHistory(double multiplier, bool scroll);
+    void ScrollHistoryToEnd();
+
+    // Shell
+    void RegisterButtons();
+    void UnregisterButtons();
+    void HideAllPanels();
+    void CheckOutsideClick();
+    void HandleOutsideClick(QPointF windowPoint);
+    void CloseAllPopups();
+    void CloseMoreMenu() { SetObjectActive(chrome.moreMenuPanel, false); }
+    void UpdateMusicIcons();
+    void UpdateSoundIcons();
+    void LoadCachedProfileImage();
+    void HandleProfileImageChanged(const Texture& sprite);
+    void DisconnectSoarixSocket();
+    double Realtime() const;
+
+    QPointer<SoarixSocketManager> soarixSocket;
+    QPointer<SoarixAPIService> soarixAPIService;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "engine/SceneProperty.h"
+#include "soarix/SoarixGraphGraphic.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+// The shown round, as the server's events make it: its id, its phase, the betting countdown and the flight
+// clock, and the labels in the middle of the chart that tell the phase.
+class SoarixRound : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    SCENE_REF(SceneObject, waitingSection)
+    SCENE_REF(Label, waitingMultiplierText)
+    SCENE_REF(Label, startsInText)
+    SCENE_REF(Label, countdownText)
+    SCENE_REF(Picture, countdownProgressFill)
+    SCENE_REF(Label, flyingMultiplierText)
+    SCENE_REF(Label, resultText)
+    SCENE_REF(SoarixGraphGraphic, graphGraphic)
+    SCENE_VALUE(double, totalBettingDuration, 10)  // s: the countdown bar is full when this much or more remains
+
+public:
+    enum class State { Waiting = 0, Betting = 1, Flying = 2, Crashed = 3 };
+    Q_ENUM(State)
+
+    State currentState = State::Waiting;
+    QString currentSocketRoundId;
+    int currentSocketRoundNumber = 0;
+    bool roundLocked = false;          // betting is closed for this round
+    bool roundCrashed = false;         // the round is over: no flight start, no multiplier
+    bool isPlanePreparing = false;     // the countdown is over and the flight has not started
+    bool socketFlightStarted = false;  // the flight display and its clock run
+    bool resultShown = false;          // this round's crash is on the chart
+
+    RoutineHandle countdownRoutine;
+    double bettingCountdownTotalTime = 0;    // s
+    double bettingCountdownEndRealtime = 0;  // s of real time since start
+    double socketFlightElapsedTime = 0;      // s since take-off
+    double socketFlightStartRealtime = 0;    // s of real time since start
+    double lastSocketMultiplier = 1;
+
+    bool IsCurrent(const QString& roundId) const { return currentSocketRoundId == roundId; }
+    // Both ids are known and differ: the event belongs to another round.
+    bool IsOtherRound(const QString& roundId) const {
+        return !currentSocketRoundId.isEmpty() && !roundId.isEmpty() && currentSocketRoundId != roundId;
+    }
+    void Adopt(const QString& roundId, int roundNumber);
+    // A new round begins: no flight, no crash, the clock at zero.
+    void ClearFlight();
+
+    // The middle of the chart.
+    void ShowWaiting(const QString& startsIn);
+    void ShowFlying(double multiplier);
+    void ShowResult(double multiplier);
+    void ShowCountdown(const QString& text, double fill);
+};

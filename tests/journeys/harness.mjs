@@ -1,0 +1,180 @@
+// Plays the real app against the play-money server: an Xvfb display, the server on a free port, and
+// zorvik-drive answering one JSON line per command.
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { createInterface } from 'node:readline';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const build = process.env.ZORVIK_BUILD ?? join(root, 'build');
+
+export function missingDisplay() {
+  if (spawnSync('sh', ['-c', 'command -v Xvfb']).status !== 0) return 'Xvfb is not installed';
+  return null;
+}
+
+function lines(stream, onLine) {
+  createInterface({ input: stream }).on('line', onLine);
+}
+
+function waitFor(predicate, what, ms = 20000) {
+  return new Promise((resolve, reject) => {
+    const started = Date.now();
+    const timer = setInterval(() => {
+      const value = predicate();
+      if (value) {
+        clearInterval(timer);
+        resolve(value);
+      } else if (Date.now() - started > ms) {
+        clearInterval(timer);
+        reject(new Error(`timed out waiting for ${what}`));
+      }
+    }, 20);
+  });
+}
+
+export class Journey {
+  static async start({ speed = 1, seed = 7, display } = {}) {
+    const journey = new Journey();
+    await journey.#startDisplay(display ?? 90 + (process.pid % 100));
+    await journey.#startServer(speed, seed);
+    await journey.#startApp();
+    return journey;
+  }
+
+  folder = mkdtempSync(join(tmpdir(), 'zorvik-journey-'));
+  serverLog = [];
+  appLog = [];
+  #processes = [];
+  #answers = [];
+  #waiting = [];
+
+  async #startDisplay(number) {
+    this.display = `:${number}`;
+    const xvfb = spawn('Xvfb', [this.display, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+    this.#processes.push(xvfb);
+    await new Promise((resolve) => setTimeout(resolve, 400));
+  }
+
+  async #startServer(speed, seed, port = 0) {
+    this.serverSettings = { speed, seed };
+    const server = spawn('node', [join(root, 'sandbox', 'server.js'), '--port', String(port), '--data', join(this.folder, 'server'),
+      '--seed', String(seed), '--speed', String(speed)], { stdio: ['ignore', 'pipe', 'pipe'] });
+    this.#processes.push(server);
+    this.server = server;
+    const from = this.serverLog.length;
+    lines(server.stdout, (line) => this.serverLog.push(line));
+    lines(server.stderr, (line) => this.serverLog.push(line));
+    const first = await waitFor(
+      () => this.serverLog.slice(from).find((line) => /http:\/\/127\.0\.0\.1:\d+/.test(line)), 'the server');
+    this.origin = first.match(/http:\/\/127\.0\.0\.1:\d+/)[0];
+  }
+
+  // Kills the server as a crash would; restartServer brings it back on the same port with the same data.
+  killServer() {
+    this.server.kill('SIGKILL');
+  }
+
+  async restartServer() {
+    const port = Number(this.origin.split(':').pop());
+    await this.#startServer(this.serverSettings.speed, this.serverSettings.seed, port);
+  }
+
+  // Keeps a screenshot when ZORVIK_SHOTS names a folder.
+  async shot(name) {
+    if (process.env.ZORVIK_SHOTS) await this.send(`shot ${join(process.env.ZORVIK_SHOTS, name)}.png`);
+  }
+
+  async #startApp() {
+    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.origin, '--data', join(this.folder, 'app')], {
+      stdio: ['pipe', 'pipe', 'pipe'],
+      env: { ...process.env, DISPLAY: this.display, QT_QPA_PLATFORM: 'xcb', QT_IM_MODULE: 'qtvirtualkeyboard' },
+    });
+    this.#processes.push(app);
+    this.app = app;
+    lines(app.stdout, (line) => {
+      const waiter = this.#waiting.shift();
+      if (waiter) waiter(JSON.parse(line));
+      else this.#answers.push(JSON.parse(line));
+    });
+    lines(app.stderr, (line) => this.appLog.push(line));
+  }
+
+  // Sends one command; resolves with its answer, and fails on {"ok":false}.
+  send(command, { allowFailure = false } = {}) {
+    this.app.stdin.write(`${command}\n`);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`no answer to "${command}"`)), 60000);
+      this.#waiting.push((answer) => {
+        clearTimeout(timer);
+        if (!answer.ok && !allowFailure) reject(new Error(`"${command}" failed: ${answer.error}`));
+        else resolve(answer);
+      });
+    });
+  }
+
+  // Polls until the predicate holds for the answer to `command`.
+  async until(command, predicate, what, ms = 30000) {
+    const started = Date.now();
+    for (;;) {
+      const answer = await this.send(command, { allowFailure: true });
+      if (answer.ok && predicate(answer)) return answer;
+      if (Date.now() - started > ms) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(answer)}`);
+      await this.send('wait 0.2');
+    }
+  }
+
+  async scene(name, ms = 30000) {
+    return this.until('scene', (answer) => answer.scene === name, `the scene ${name}`, ms);
+  }
+
+  // The latest one-time password that the server printed for the mobile.
+  otp(mobile) {
+    const sms = this.serverLog.filter((line) => line.includes(`SMS to +91 ${mobile}:`)).pop();
+    return sms ? sms.match(/: (\d{4,8}) /)[1] : null;
+  }
+
+  // The player's record as the server keeps it on disk; amounts in rupees.
+  player(userId) {
+    const state = JSON.parse(readFileSync(join(this.folder, 'server', 'state.json'), 'utf8'));
+    const user = state.users[userId];
+    if (!user) throw new Error(`the server has no player ${userId}`);
+    const rupees = (paise) => paise / 100;
+    const total = Object.values(user.wallet).reduce((sum, paise) => sum + paise, 0);
+    return { ...user, balance: rupees(total), bonus: rupees(user.wallet.bonus ?? 0) };
+  }
+
+  // The id that the lobby header shows, as the server knows it.
+  async shownUserId() {
+    const label = await this.send('get DashboardManager.userIdText');
+    return label.text.replace(/^ID: /, '');
+  }
+
+  // A REST call to the server as the app's stored player would make it.
+  async rest(method, path, token, body) {
+    const response = await fetch(`${this.origin}/api/v1/${path}`, {
+      method,
+      headers: { 'Content-Type': 'application/json', ...(token ? { Authorization: `Bearer ${token}` } : {}) },
+      body: body ? JSON.stringify(body) : undefined,
+    });
+    return response.json();
+  }
+
+  async restartApp() {
+    await this.send('quit');
+    await new Promise((resolve) => this.app.once('exit', resolve));
+    this.#waiting = [];
+    await this.#startApp();
+  }
+
+  async stop() {
+    try {
+      if (this.app.exitCode === null) await this.send('quit').catch(() => {});
+    } finally {
+      for (const child of this.#processes.reverse()) child.kill();
+      rmSync(this.folder, { recursive: true, force: true });
+    }
+  }
+}

@@ -1,0 +1,117 @@
+#include "support/SceneTest.h"
+
+#include "lobby/DashboardManager.h"
+
+namespace {
+
+class DashboardTest : public SceneTest {
+protected:
+    DashboardTest() {
+        UseScene("Splash", "Signin");
+        UseScene("Dashboard", "Lobby");
+        StandIn("Welcome");
+        StandIn("DragonTiger");
+        StandIn("Soarix");
+    }
+
+    // The lobby of a signed-in player, reached from the splash as the app does.
+    DashboardManager* OpenLobby(const QByteArray& profile) {
+        Serve("/api/v1/auth/profile", profile);
+        PreferenceStore::SetInt("IS_LOGGED_IN", 1);
+        PreferenceStore::SetString("AUTH_TOKEN", "token");
+        Load("Splash");
+        engine->LoadScene("Dashboard");
+        Step();
+        Step();
+        DashboardManager* lobby = Find<DashboardManager>();
+        if (lobby)
+            StepUntil([lobby] { return !lobby->isProfileLoading; });
+        return lobby;
+    }
+};
+
+TEST_F(DashboardTest, TheHeaderShowsTheProfileAsTheAnswerGivesIt) {
+    const struct {
+        const char* user;
+        const char* wallet;
+        const char* name;
+        const char* storedName;
+        const char* id;
+        const char* level;
+        const char* balance;
+        const char* bonus;
+    } cases[] = {
+        {R"({"fullName":"  ","userId":"abc","mobile":"9876543210"})", "{}", "Player 123", "Player 123", "ID: abc", "0",
+         "0", "0"},
+        {R"({"fullName":"Abhimanyu Chaturvedi","userId":"0123456789abcdefghijklmn","vipLevel":"VIP3"})",
+         R"({"depositBalance":"10.5","winningBalance":20,"bonusBalance":null,"cashbackBalance":"lots","referralEarning":5})",
+         "Abhimanyu ...", "Abhimanyu Chaturvedi", "ID: 0123456789", "3", "35.5", "0"},
+        {R"({"fullName":"Exactly 10","userId":""})", R"({"depositBalance":-50,"bonusBalance":12.345})", "Exactly 10",
+         "Exactly 10", "ID : --", "0", "0", "12.35"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray answer = QByteArray(R"({"data":{"user":)") + c.user + R"(,"wallet":)" + c.wallet + "}}";
+        DashboardManager* lobby = OpenLobby(answer);
+        ASSERT_TRUE(lobby);
+        EXPECT_EQ(lobby->userNameText->Text(), QString::fromUtf8(c.name)) << answer.constData();
+        EXPECT_EQ(PreferenceStore::GetString("USER_NAME"), QString::fromUtf8(c.storedName));
+        EXPECT_EQ(lobby->userIdText->Text(), QString::fromUtf8(c.id));
+        EXPECT_EQ(lobby->playerLevelText->Text(), QString::fromUtf8(c.level));
+        EXPECT_EQ(lobby->balanceText->Text(), QString::fromUtf8(c.balance)) << answer.constData();
+        EXPECT_EQ(lobby->bonusText->Text(), QString::fromUtf8(c.bonus));
+    }
+}
+
+TEST_F(DashboardTest, AnUnreadableOrRefusedProfileChangesNothing) {
+    for (const char* answer : {"not json", R"({"success":false,"message":"no"})", R"({"data":{"user":"x"}})"}) {
+        DashboardManager* lobby = OpenLobby(answer);
+        ASSERT_TRUE(lobby);
+        EXPECT_FALSE(lobby->isSignupStatusLoaded) << answer;
+        EXPECT_EQ(lobby->userNameText->Text(), "Player") << answer;
+    }
+}
+
+TEST_F(DashboardTest, DepositAsksForAPhoneUntilTheProfileShowsOne) {
+    DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Guest","mobile":""}}})");
+    ASSERT_TRUE(lobby);
+    lobby->depositButton->Click();
+    EXPECT_EQ(Logged("REGISTER CHECK -> Loaded: True | Mobile: '' | Registered: False"), 1);
+    lobby->OnSignupCompleted("  9876543210 ");
+    EXPECT_EQ(PreferenceStore::GetString("MOBILE"), "9876543210");
+    EXPECT_TRUE(lobby->IsRegistered()) << "registered at once, before the new profile answer";
+}
+
+TEST_F(DashboardTest, AGameLoadsBehindACountingLoaderThatNeverShowsAHundred) {
+    DashboardManager* lobby = OpenLobby(R"({"data":{"user":{}}})");
+    ASSERT_TRUE(lobby);
+    lobby->soarixButton->Click();
+    lobby->dragonTigerButton->Click();  // a second tap during the load does nothing
+    EXPECT_TRUE(lobby->isSceneLoading);
+    EXPECT_EQ(lobby->loaderText->Text(), "Loading... 1%");
+    QStringList shown;
+    while (engine->ActiveSceneName() == "Dashboard" && shown.size() < 400) {
+        Step(0.04);
+        if (Find<DashboardManager>())
+            shown << lobby->loaderText->Text();
+    }
+    EXPECT_EQ(engine->ActiveSceneName(), "Soarix");
+    EXPECT_FALSE(shown.contains("Loading... 100%"));
+}
+
+TEST_F(DashboardTest, JoinsThePictureAddressToTheAnswersBase) {
+    const struct {
+        const char* image;
+        const char* base;
+        const char* address;
+    } cases[] = {
+        {"/uploads/a.png", "https://cdn.example/", "https://cdn.example/uploads/a.png"},
+        {"uploads/a.png", "https://cdn.example", "https://cdn.example/uploads/a.png"},
+        {"https://pics.example/b.png", "", "https://pics.example/b.png"},
+        {"uploads/a.png", "", ""},
+        {"", "https://cdn.example", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DashboardManager::PictureAddress(c.image, c.base), QString::fromLatin1(c.address)) << c.image;
+}
+
+}  // namespace

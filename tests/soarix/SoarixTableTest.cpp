@@ -1,0 +1,414 @@
+#include "SoarixTable.h"
+
+#include "common/CommonRulesPopup.h"
+#include "soarix/SoarixHistoryPanel.h"
+#include "soarix/SoarixRules.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <random>
+
+
+namespace {
+
+TEST_F(SoarixTable, ARoundCountsDownFliesAndCrashesIntoTheStrip) {
+    EXPECT_EQ(table->round.countdownText->Text(), QStringLiteral("--")) << "no round yet";
+    EXPECT_FALSE(table->bet.betButton->Interactable());
+    EXPECT_EQ(table->bet.balanceText->Text(), QStringLiteral("5,000"));
+
+    Betting("r1", 7500);
+    EXPECT_EQ(table->round.countdownText->Text(), QStringLiteral("7.5s"));
+    EXPECT_NEAR(table->round.countdownProgressFill->FillAmount(), 0.75, 0.01);
+    EXPECT_TRUE(table->bet.betButton->Interactable());
+    TakeOff("r1");
+    EXPECT_FALSE(table->bet.betButton->Interactable()) << "no bet to cash out";
+    EXPECT_TRUE(table->plane.planeContainer->ActiveSelf());
+    Fly("r1", 1.5, 2.3);
+    Fly("r1", 1.45, 2.4);
+    EXPECT_EQ(table->round.flyingMultiplierText->Text(), QStringLiteral("1.50x")) << "a lower multiplier is dropped";
+    Fly("r1", 3.1, 6.5);
+    EXPECT_EQ(table->round.graphGraphic->SegmentCount(), 117);
+    Send("SOARIX_CRASH", R"([{"roundId":"r1"}])");
+    Step();
+    EXPECT_EQ(table->round.resultText->Text(), QStringLiteral("FLEW AWAY!\n3.10x")) << "the last multiplier";
+    EXPECT_FALSE(table->plane.planeContainer->ActiveSelf());
+    EXPECT_TRUE(table->plane.blastContainer->ActiveSelf());
+    EXPECT_EQ(StripCount(), 1);
+    EXPECT_FALSE(table->bet.betButton->Interactable());
+    Step(0.05, 13);
+    EXPECT_FALSE(table->plane.blastContainer->ActiveSelf()) << "twelve frames of 0.05 s";
+}
+
+TEST_F(SoarixTable, TheCountdownEndingBeforeTakeOffPreparesThePlane) {
+    Betting("r1", 500);
+    Step(0.1, 8);
+    EXPECT_EQ(table->round.startsInText->Text(), QStringLiteral("Preparing for takeoff..."));
+    EXPECT_EQ(table->round.countdownText->Text(), QString());
+    EXPECT_FALSE(table->bet.betButton->Interactable());
+    Fly("r1", 1.2, 1);
+    EXPECT_EQ(table->round.currentState, SoarixGameManager::RoundState::Flying) << "a first multiplier takes off";
+}
+
+TEST_F(SoarixTable, JoiningInMidFlightFliesAtOnceAndEstimatesTheClock) {
+    Send("SOARIX_ROUND_CREATED", R"([{"roundId":"r9","roundNumber":9,"status":"FLYING","currentMultiplier":"2.5"}])");
+    Step();
+    EXPECT_EQ(table->round.currentState, SoarixGameManager::RoundState::Flying);
+    EXPECT_EQ(table->round.flyingMultiplierText->Text(), QStringLiteral("2.50x"));
+    Send("SOARIX_MULTIPLIER", R"([{"roundId":"r9","multiplier":2.6}])");
+    Step();
+    EXPECT_NEAR(table->round.socketFlightElapsedTime, std::log(2.6) / 0.17517, 1e-6) << "about 5.5 s, not 0";
+    Crash("r9", 2.7);
+    EXPECT_EQ(table->round.resultText->Text(), QStringLiteral("FLEW AWAY!\n2.70x"));
+}
+
+TEST_F(SoarixTable, ACashOutGoesOutInTheTapAndItsReplyShowsTheWin) {
+    Betting("r1");
+    PlaceAccepted("bet-1");
+    EXPECT_EQ(ButtonText(), QStringLiteral("CASH OUT"));
+    EXPECT_FALSE(table->bet.betButton->Interactable()) << "off until the flight";
+    TakeOff("r1");
+    Fly("r1", 2.2, 4.5);
+    EXPECT_EQ(ButtonText(), QStringLiteral("CASH OUT\n2.20x"));
+    EXPECT_TRUE(table->bet.betButton->Interactable());
+
+    const QPoint at = table->bet.betButton->WindowRect().center().toPoint();
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Sent("soarix/cashout"), 1) << "sent within the release, before any frame";
+    EXPECT_EQ(BodyOf("soarix/cashout"), QByteArray(R"({"betId":"bet-1"})"));
+    EXPECT_EQ(ButtonText(), QStringLiteral("CASHING OUT..."));
+    Fly("r1", 2.3, 4.7);
+    EXPECT_FALSE(table->bet.betButton->Interactable()) << "one cash-out at a time";
+
+    ASSERT_TRUE(Answer("soarix/cashout", R"({"success":true,"data":{"winAmount":250,"multiplier":2.5}})"));
+    EXPECT_EQ(ButtonText(), QStringLiteral("CASHED OUT"));
+    EXPECT_EQ(table->feedback.cashoutText->Text(), QStringLiteral("You have cashed out!\n2.50x"));
+    EXPECT_EQ(table->feedback.winAmountText->Text(), QStringLiteral("250.00"));
+    ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5240)));
+    EXPECT_EQ(table->bet.balanceText->Text(), QStringLiteral("5,240"));
+
+    SceneObject* popup = table->feedback.winPopupPanel;
+    EXPECT_TRUE(popup->ActiveSelf());
+    Step(0.05, 10);
+    EXPECT_EQ(popup->AnchoredPosition(), table->feedback.winPopupHome) << "in after 0.45 s";
+    Step(0.5, 5);
+    EXPECT_TRUE(popup->ActiveSelf()) << "held 3 s";
+    Step(0.1, 12);
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_EQ(popup->AnchoredPosition(), table->feedback.winPopupHome);
+}
+
+TEST_F(SoarixTable, RefusalsAreToldInTheMessageBox) {
+    Betting("r1");
+    Tap(table->chips.clearBetButton);
+    EXPECT_EQ(table->chips.selectedAmountText->Text(), QStringLiteral("0"));
+    Tap(table->bet.betButton);
+    EXPECT_EQ(Message(), QStringLiteral("Minimum bet amount is 10.")) << "after clear";
+    EXPECT_EQ(Sent("soarix/bet/place"), 0);
+
+    Tap(table->chips.chip10000Button);
+    Tap(table->bet.betButton);
+    EXPECT_EQ(Message(), QStringLiteral("Insufficient wallet balance.")) << "5000 loaded";
+    EXPECT_EQ(Sent("soarix/bet/place"), 0);
+
+    Tap(table->chips.chip100Button);
+    Tap(table->bet.betButton);
+    ASSERT_TRUE(Answer("soarix/bet/place", R"({"success":false,"message":"Round band hai"})"));
+    EXPECT_EQ(Message(), QStringLiteral("Round band hai"));
+    EXPECT_EQ(ButtonText(), QStringLiteral("BET"));
+    EXPECT_TRUE(table->bet.betButton->Interactable()) << "betting is still open";
+    ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5000)));
+
+    Tap(table->bet.betButton);
+    ASSERT_TRUE(Answer("soarix/bet/place", "", 502));
+    EXPECT_EQ(Message(), QStringLiteral("Unable to place bet. Please try again."));
+
+    PlaceAccepted("b1");
+    TakeOff("r1");
+    Fly("r1", 1.6, 2.7);
+    Tap(table->bet.betButton);
+    ASSERT_TRUE(Answer("soarix/cashout", R"({"success":false,"error":"Too late"})"));
+    EXPECT_EQ(Message(), QStringLiteral("Too late"));
+    EXPECT_EQ(ButtonText(), QStringLiteral("CASH OUT\n1.60x"));
+    EXPECT_TRUE(table->bet.betButton->Interactable()) << "the bet is still live";
+
+    Step(1, 4);
+    EXPECT_EQ(Message(), QString()) << "the box hides itself after 3 s";
+}
+
+TEST_F(SoarixTable, ALateCashOutReplyLeavesTheNextRoundsBetAlone) {
+    Betting("r1");
+    PlaceAccepted("bet-1");
+    TakeOff("r1");
+    Fly("r1", 1.8, 3.4);
+    Tap(table->bet.betButton);
+    Crash("r1", 1.9);
+    Betting("r2");
+    PlaceAccepted("bet-2");
+    const int wallets = Sent("auth/user-wallet");
+    ASSERT_TRUE(Answer("soarix/cashout", R"({"success":true,"data":{"winAmount":18}})"));
+    EXPECT_FALSE(table->bet.isCashedOut) << "the reply was for bet-1";
+    EXPECT_EQ(table->bet.currentBetId, QStringLiteral("bet-2"));
+    EXPECT_FALSE(table->feedback.winPopupPanel->ActiveSelf());
+    EXPECT_EQ(Sent("auth/user-wallet"), wallets + 1) << "a late success still reloads the wallet";
+    TakeOff("r2");
+    Fly("r2", 1.3, 1.5);
+    EXPECT_EQ(ButtonText(), QStringLiteral("CASH OUT\n1.30x"));
+    EXPECT_TRUE(table->bet.betButton->Interactable()) << "bet-2 can still be collected";
+}
+
+TEST_F(SoarixTable, ALateBetReplyIsNotAdoptedInTheNextRound) {
+    Betting("r1");
+    Tap(table->bet.betButton);
+    Betting("r2");
+    const int wallets = Sent("auth/user-wallet");
+    ASSERT_TRUE(Answer("soarix/bet/place", R"({"success":true,"data":{"bet":{"_id":"old"}}})"));
+    EXPECT_FALSE(table->bet.isBetPlaced);
+    EXPECT_EQ(Sent("auth/user-wallet"), wallets + 1);
+    EXPECT_EQ(Message(), QString());
+}
+
+TEST_F(SoarixTable, AWalletLoadAskedForWhileOneRunsFollowsIt) {
+    Betting("r1");
+    Tap(table->chips.autoButton);
+    Tap(table->bet.betButton);
+    ASSERT_TRUE(Answer("soarix/bet/place", R"({"success":true,"data":{"bet":{"_id":"b"}}})"));
+    const int wallets = Sent("auth/user-wallet");
+    AutoPlaced("r1", "b", 10);
+    TakeOff("r1");
+    Tap(table->bet.betButton);
+    ASSERT_TRUE(Answer("soarix/cashout", R"({"success":true,"data":{"winAmount":12}})"));
+    EXPECT_EQ(Sent("auth/user-wallet"), wallets) << "waits for the running load";
+    ASSERT_TRUE(Answer("auth/user-wallet", Wallet(4990)));
+    EXPECT_EQ(Sent("auth/user-wallet"), wallets + 1) << "exactly one more, for both";
+    ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5002)));
+    Settle([] { return false; }, 100);
+    EXPECT_EQ(Sent("auth/user-wallet"), wallets + 1);
+    EXPECT_EQ(table->bet.balanceText->Text(), QStringLiteral("5,002"));
+}
+
+TEST_F(SoarixTable, AutoBetsKeepTheirHeartbeatUntilThePlayerPressesManual) {
+    Betting("r1");
+    Tap(table->chips.autoButton);
+    EXPECT_EQ(Sent("soarix/auto-bet/heartbeat"), 0) << "AUTO alone sends none";
+    Tap(table->chips.chip100Button);
+    PlaceAccepted("auto-1");
+    EXPECT_EQ(BodyOf("soarix/auto-bet/heartbeat"), QByteArray("{}"));
+    EXPECT_EQ(Sent("soarix/auto-bet/heartbeat"), 1) << "the first heartbeat goes with the reply";
+    ASSERT_TRUE(Answer("soarix/auto-bet/heartbeat", R"({"success":true})"));
+    Crash("r1", 1.2);
+    Step(1, 6);
+    EXPECT_EQ(Sent("soarix/auto-bet/heartbeat"), 2) << "every 5 s, also after the crash";
+    ASSERT_TRUE(Answer("soarix/auto-bet/heartbeat", R"({"success":true})"));
+
+    Betting("r2");
+    EXPECT_EQ(table->chips.selectedAmountText->Text(), QStringLiteral("100")) << "AUTO keeps the amount";
+    AutoPlaced("r2", "auto-2", 100);
+    EXPECT_TRUE(table->chips.isAutoMode);
+    EXPECT_EQ(ButtonText(), QStringLiteral("BET PLACED"));
+    ASSERT_TRUE(Answer("auth/user-wallet", Wallet(4890)));
+    Crash("r2", 1.1);
+
+    Betting("r3");
+    Tap(table->chips.manualButton);
+    EXPECT_FALSE(table->chips.isAutoMode);
+    AutoPlaced("r3", "auto-3", 100);
+    EXPECT_FALSE(table->chips.isAutoMode) << "the player chose MANUAL";
+    EXPECT_TRUE(table->bet.HoldsUncashedBet(QStringLiteral("r3"))) << "yet the bet is the player's";
+    const int beats = Sent("soarix/auto-bet/heartbeat");
+    Step(1, 12);
+    EXPECT_EQ(Sent("soarix/auto-bet/heartbeat"), beats) << "no heartbeat after MANUAL";
+    TakeOff("r3");
+    Fly("r3", 1.4, 1.9);
+    EXPECT_TRUE(table->bet.betButton->Interactable()) << "and it can be cashed out";
+}
+
+TEST_F(SoarixTable, EveryRoundEntersTheHistoryOnceWhateverTheOrder) {
+    Betting("r1");
+    TakeOff("r1");
+    Fly("r1", 1.7, 3);
+    Send("SOARIX_SETTLED", R"([{"roundId":"r1"}])");
+    Step();
+    Fly("r1", 1.72, 3.1);
+    EXPECT_EQ(table->round.flyingMultiplierText->Text(), QStringLiteral("1.70x")) << "the settlement ends the flight";
+    Crash("r1", 1.75);
+    EXPECT_EQ(table->round.resultText->Text(), QStringLiteral("FLEW AWAY!\n1.75x")) << "settled first, crash shown";
+    Crash("r1", 1.75);
+    Send("SOARIX_ROUND_CREATED", R"([{"roundId":"r1","roundNumber":1,"status":"CRASHED","crashPoint":1.75}])");
+    Step();
+    EXPECT_EQ(StripCount(), 1);
+    EXPECT_EQ(table->history.historyPanelController->History().size(), 1u);
+
+    Send("SOARIX_FLIGHT_STARTED", R"([{"roundId":"r1"}])");
+    Step();
+    EXPECT_EQ(table->round.currentState, SoarixGameManager::RoundState::Crashed) << "no second flight after the crash";
+    Send("SOARIX_CRASH", R"([{"roundId":"r0","crashMultiplier":9}])");
+    Step();
+    EXPECT_EQ(StripCount(), 1) << "another round's crash";
+}
+
+TEST_F(SoarixTable, TheHistoryLoadFillsTheStripAndTheRoad) {
+    QString records;
+    for (int i = 0; i < 25; ++i)
+        records += QStringLiteral(R"({"roundId":"h%1","status":"%2","crashPoint":"%3"},)")
+                       .arg(i)
+                       .arg(i == 3 ? "FLYING" : "settled")
+                       .arg(i / 5 % 2 ? 1.5 : 2.0);  // runs of five: the road is far shorter than the grid
+    records.chop(1);
+    engine->LoadScene("Soarix");  // the player comes back to the table
+    Step(1.0 / 60, 4);
+    table = Find<SoarixGameManager>();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5000)));
+    ASSERT_TRUE(Answer("soarix/round-history", (R"({"data":{"docs":[)" + records + "]}}").toUtf8()));
+    EXPECT_EQ(StripCount(), 20) << "the newest 20 of 24 finished rounds";
+    SoarixHistoryPanel* road = table->history.historyPanelController;
+    ASSERT_EQ(road->History().size(), 24u);
+    EXPECT_EQ(road->History().back(), 2.0) << "index 0 is the newest and comes last";
+    Tap(table->history.fullHistoryButton);
+    EXPECT_TRUE(table->history.historyPopupPanel->ActiveInHierarchy());
+    EXPECT_GE(road->CellCount(), 31 * 5);
+    Step(1.0 / 60, 2);
+    const Soarix::RoadResult latest = Soarix::BuildRoad(road->History(), 5).back();
+    SceneObject* cell = road->Cell(latest.row + latest.column * 5);
+    ASSERT_TRUE(cell && road->DotOf(cell)->ActiveSelf());
+    EXPECT_TRUE(road->historyScrollRect->WindowRect().contains(cell->WindowRect()))
+        << "the latest result is in view, not the empty columns after it";
+    Send("SOARIX_ROUND_CREATED", R"([{"roundId":"h0","status":"CRASHED","crashPoint":2}])");
+    Step();
+    EXPECT_EQ(road->History().size(), 24u) << "a round from the loaded history is not added again";
+}
+
+TEST_F(SoarixTable, TheMoreButtonClosesTheMenuItOpened) {
+    Tap(table->chrome.moreButton);
+    ASSERT_TRUE(table->chrome.moreMenuPanel->ActiveSelf());
+    Tap(table->chrome.moreButton);
+    EXPECT_FALSE(table->chrome.moreMenuPanel->ActiveSelf());
+    Tap(table->chrome.moreButton);
+    Tap(table->bet.betButton);
+    EXPECT_FALSE(table->chrome.moreMenuPanel->ActiveSelf()) << "a tap elsewhere closes it";
+
+    PreferenceStore::SetString("SOARIX_RULES_CONTENT", "Cash out <b>before</b> it flies away.");
+    Tap(table->chrome.moreButton);
+    Tap(table->chrome.ruleButton);
+    CommonRulesPopup* rules = table->chrome.commonRulesPopup;
+    ASSERT_TRUE(rules && rules->IsOpen());
+    EXPECT_FALSE(table->chrome.moreMenuPanel->ActiveSelf());
+    EXPECT_EQ(rules->rulesText->Text(), QStringLiteral("Cash out <b>before</b> it flies away."));
+}
+
+TEST_F(SoarixTable, TheBackButtonLeavesOnceAndReleasesTheSocket) {
+    int loads = 0;
+    QObject::connect(engine.get(), &Engine::SceneChanged,
+                     [&loads](const QString& name) { loads += name == "Dashboard"; });
+    Betting("r1");
+    Tap(table->chips.autoButton);
+    PlaceAccepted("a1");
+    table->chrome.backButton->Click();
+    table->chrome.backButton->Click();
+    EXPECT_EQ(Logged("SOARIX AUTO BET HEARTBEAT STOPPED"), 1);
+    Step(1.0 / 60, 2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(SoarixSocketManager::Instance()->OnRoundCreated.Count(), 0u) << "the handlers go with the table";
+    EXPECT_FALSE(SoarixSocketManager::Instance()->ReconnectPending());
+    const int beats = Sent("soarix/auto-bet/heartbeat");
+    Step(1, 6);
+    EXPECT_EQ(Sent("soarix/auto-bet/heartbeat"), beats);
+}
+
+TEST_F(SoarixTable, AnimationsEndAtTheirRestingPoses) {
+    Betting("r1");
+    SceneObject* amount = table->chips.selectedAmountText;
+    const QVector2D rest = amount->Scale();
+    Tap(table->chips.chip50Button);
+    Step(0.03);
+    Tap(table->chips.chip500Button);
+    Step(0.03, 20);
+    EXPECT_EQ(amount->Scale(), rest) << "overlapping pulses";
+    EXPECT_EQ(table->chips.selectedAmountText->Text(), QStringLiteral("500"));
+    EXPECT_EQ(table->chips.chip500Button->Scale(), QVector2D(1.18f, 1.18f));
+    EXPECT_EQ(table->chips.chip50Button->Scale(), QVector2D(1, 1));
+
+    PlaceAccepted("b1");
+    TakeOff("r1");
+    Fly("r1", 2, 4);
+    Tap(table->bet.betButton);
+    ASSERT_TRUE(Answer("soarix/cashout", R"({"success":true,"data":{"winAmount":1000}})"));
+    SceneObject* popup = table->feedback.winPopupPanel;
+    const QPointF home = table->feedback.winPopupHome;
+    Step(0.1);
+    Betting("r2");  // hides it in mid-slide
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_EQ(popup->AnchoredPosition(), home);
+
+    Tap(table->bet.betButton);
+    ASSERT_TRUE(Answer("soarix/bet/place", R"({"success":true,"data":{"bet":{"_id":"b2"}}})"));
+    Step(0.1, 3);  // the bet-placed pulse is on its way up
+    Send("SOARIX_BETTING", R"([{"roundId":"r3","status":"BETTING","remainingMilliseconds":5000}])");
+    Step();
+    table->chips.selectedBetAmount = 0;
+    Tap(table->bet.betButton);  // the shake replaces the pulse in mid-way
+    Step(0.05, 6);
+    EXPECT_EQ(table->bet.betButton->Scale(), QVector2D(1, 1));
+}
+
+// Events in any order, with members missing or of the wrong kind, then one proper round.
+TEST_F(SoarixTable, AnyEventSequenceLeavesATableThatPlaysTheNextRound) {
+    const char* events[] = {"SOARIX_ROUND_CREATED", "SOARIX_BETTING", "SOARIX_FLIGHT_STARTED",
+                            "SOARIX_MULTIPLIER",    "SOARIX_CRASH",   "SOARIX_SETTLED"};
+    const char* members[] = {R"("roundId":"x")",
+                             R"("roundId":7)",
+                             R"("roundId":null)",
+                             R"("roundNumber":"twelve")",
+                             R"("roundNumber":3)",
+                             R"("status":"BETTING")",
+                             R"("status":"FLYING")",
+                             R"("status":"CRASHED")",
+                             R"("status":"PLACED")",
+                             R"("status":[])",
+                             R"("multiplier":"1e308")",
+                             R"("multiplier":-4)",
+                             R"("multiplier":1.5)",
+                             R"("currentMultiplier":99999999)",
+                             R"("elapsedTime":1e300)",
+                             R"("elapsedTime":"soon")",
+                             R"("remainingMilliseconds":9223372036854775807)",
+                             R"("remainingMilliseconds":"x")",
+                             R"("remainingMilliseconds":2.5)",
+                             R"("crashMultiplier":{})",
+                             R"("autoBetStatus":"AUTO")",
+                             R"("userBet":{"_id":"u","amount":"50","betType":"AUTO"})",
+                             R"("userBet":5)"};
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        for (int i = 0; i < 150; ++i) {
+            QString body;
+            for (int m = int(random() % 5); m > 0; --m)
+                body += (body.isEmpty() ? QString() : QStringLiteral(",")) +
+                        QLatin1String(members[random() % std::size(members)]);
+            Send(events[random() % std::size(events)], QStringLiteral("[{%1}]").arg(body));
+            if (random() % 4 == 0)
+                Step(0.25);
+        }
+        Step(1, 3);
+        Settle([] { return false; }, 50);
+        // Whatever the events asked of the server is answered, so that the next round starts clean.
+        while (!waiting.empty()) {
+            const QByteArray path = waiting.front().path;
+            ASSERT_TRUE(Answer(path, path == "auth/user-wallet" ? Wallet(5000) : QByteArray(R"({"success":true})")));
+        }
+        const QString round = QStringLiteral("next-%1").arg(seed);
+        Betting(round);
+        ASSERT_TRUE(table->bet.betButton->Interactable()) << "seed " << seed;
+        Tap(table->chips.chip10Button);
+        PlaceAccepted(QStringLiteral("b-%1").arg(seed));
+        TakeOff(round);
+        Fly(round, 1.4, 2);
+        EXPECT_EQ(ButtonText(), QStringLiteral("CASH OUT\n1.40x")) << "seed " << seed;
+        EXPECT_TRUE(table->bet.betButton->Interactable()) << "seed " << seed;
+        Crash(round, 1.5);
+        EXPECT_EQ(table->round.resultText->Text(), QStringLiteral("FLEW AWAY!\n1.50x")) << "seed " << seed;
+    }
+}
+
+}  // namespace
