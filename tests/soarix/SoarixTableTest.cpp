@@ -8,7 +8,6 @@
 
 #include <random>
 
-
 namespace {
 
 TEST_F(SoarixTable, ARoundCountsDownFliesAndCrashesIntoTheStrip) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 // Tests of the app's scenes: every plugin (imported by the app's generated list) and the built pictures, so that
 // scenes load as they do in the app.
 int main(int argc, char** argv) {
