@@ -11,7 +11,7 @@ PACKAGES=(
     qml6-module-qt-labs-folderlistmodel qml6-module-qtwebview qml6-module-qtwebengine
     qml6-module-qtmultimedia qml6-module-qtquick-shapes
     libsodium-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    librsvg2-bin fonts-inter fonts-league-spartan
+    librsvg2-bin fonts-inter fonts-league-spartan fonts-noto-color-emoji
 )
 
 say() { printf '\033[1m%s\033[0m\n' "$*"; }

@@ -1,10 +1,13 @@
 #include "app/AppShell.h"
 
 #include "app/SceneList.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
+#include "platform/Device.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,6 +35,7 @@ AppShell::AppShell(Options options) {
     connect(window.get(), &QQuickWindow::heightChanged, this, &AppShell::Fit);
     Fit();
 
+    AddKeyboard();
     window->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;
@@ -67,7 +71,57 @@ AppShell::~AppShell() {
     engine.reset();
 }
 
-void AppShell::Show() { window->show(); }
+void AppShell::Show() {
+    window->show();
+    window->requestActivate();  // text input and the on-screen keyboard follow the active window
+}
+
+void AppShell::ShowShareSheet(const QString& text, std::function<void()> copy) {
+    QQmlComponent sheet(qml.get(), QUrl(QStringLiteral("qrc:/Zorvik/Ui/Sheet.qml")));
+    QObject* created = sheet.createWithInitialProperties({{QStringLiteral("text"), text}});
+    auto* item = qobject_cast<QQuickItem*>(created);
+    if (!item) {
+        Log::Warning(QStringLiteral("The share sheet could not be shown: ") + sheet.errorString());
+        delete created;
+        return;
+    }
+    delete shareSheet;
+    shareSheet = item;
+    shareCopy = std::move(copy);
+    item->setParent(stage);
+    item->setParentItem(stage);
+    connect(item, SIGNAL(closed()), item, SLOT(deleteLater()));
+    connect(item, SIGNAL(copyRequested()), this, SLOT(CopyShared()));
+}
+
+void AppShell::CopyShared() {
+    if (shareCopy)
+        shareCopy();
+}
+
+// On a desktop the on-screen keyboard is Qt's virtual keyboard, loaded at run time as a plugin when the input
+// method asks for it; it lies over the bottom of the window as a phone's keyboard would.
+void AppShell::AddKeyboard() {
+    if (qEnvironmentVariable("QT_IM_MODULE") != QLatin1String("qtvirtualkeyboard"))
+        return;
+    QQmlComponent panel(qml.get());
+    panel.setData(R"(
+import QtQuick
+import QtQuick.VirtualKeyboard
+InputPanel {
+    z: 1000
+    width: parent ? parent.width : 0
+    y: active && parent ? parent.height - height : (parent ? parent.height : 0)
+})",
+                  QUrl());
+    auto* keyboard = qobject_cast<QQuickItem*>(panel.create());
+    if (!keyboard) {
+        Log::Warning(QStringLiteral("The on-screen keyboard could not be loaded: ") + panel.errorString());
+        return;
+    }
+    keyboard->setParent(window.get());
+    keyboard->setParentItem(window->contentItem());
+}
 
 void AppShell::SetPortrait(bool value) {
     if (portrait == value)
@@ -125,17 +179,23 @@ void AppShell::ResetCosts() {
     framesDrawn = 0;
 }
 
+// A phone's keyboard is not part of the app: a press on it is no press on a scene.
+bool AppShell::OnKeyboard(QPointF windowPosition) const {
+    const Device* device = Device::Current();
+    return device && device->KeyboardVisible() && device->KeyboardArea().contains(windowPosition);
+}
+
 bool AppShell::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton)
+            if (mouse->button() == Qt::LeftButton && !OnKeyboard(mouse->scenePosition()))
                 engine->ReportPointerPress(mouse->scenePosition());
             break;
         }
         case QEvent::TouchBegin: {
             const auto* touch = static_cast<QTouchEvent*>(event);
-            if (!touch->points().isEmpty())
+            if (!touch->points().isEmpty() && !OnKeyboard(touch->points().first().scenePosition()))
                 engine->ReportPointerPress(touch->points().first().scenePosition());
             break;
         }

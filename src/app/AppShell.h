@@ -2,10 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -38,6 +41,9 @@ public:
 
     // Turns the window between landscape and portrait, as a phone turns.
     void SetPortrait(bool portrait);
+    // The desktop's share sheet over the canvas, with the text an app would receive; `copy` puts it on the
+    // clipboard.
+    void ShowShareSheet(const QString& text, std::function<void()> copy);
 
     // What the last frames cost us, for the test driver and benchmarks: the frame step and the scene-graph
     // update (polish and sync), without rasterising; and how many frames were drawn.
@@ -53,9 +59,14 @@ public:
     static constexpr double MinCanvasWidth = 1280;
     static constexpr double MaxCanvasWidth = 1680;
 
+private slots:
+    void CopyShared();
+
 private:
     void Fit();
     void Tick();
+    void AddKeyboard();
+    bool OnKeyboard(QPointF windowPosition) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<QQmlEngine> qml;
@@ -65,6 +76,8 @@ private:
     QTimer frameTimer;
     QElapsedTimer clock;
     bool portrait = false;
+    QPointer<QQuickItem> shareSheet;
+    std::function<void()> shareCopy;
 
     static constexpr std::size_t CostWindow = 1200;  // frames kept
     mutable std::mutex costMutex;

@@ -5,6 +5,7 @@
 #include "common/ApiConfig.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
+#include "platform/desktop/DesktopDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +36,11 @@ void OpenDevice(const QString& dataFolder) {
 
 void AttachDevice(AppShell& shell) {
     device->AttachWindow(&shell.Window());
+    if (auto* desktop = qobject_cast<DesktopDevice*>(device.get())) {
+        QObject::connect(desktop, &DesktopDevice::shareRequested, &shell, [&shell, desktop](const QString& text) {
+            shell.ShowShareSheet(text, [desktop, text] { desktop->SetClipboardText(text); });
+        });
+    }
     QObject::connect(device.get(), &Device::orientationChanged, &shell, [&shell](ScreenOrientation orientation) {
         shell.SetPortrait(orientation == ScreenOrientation::Portrait ||
                           orientation == ScreenOrientation::PortraitUpsideDown);

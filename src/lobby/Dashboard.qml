@@ -11,7 +11,18 @@ SceneObject {
     fill: true
 
     DashboardManager {
+        id: dashboard
         profileFrameButton: avatarButton
+        profilePanel: profileArea.panel
+        profilePanelManager: profileArea.manager
+        bindingPhonePopup: profileArea.bindingPopup
+        settingsPanelController: settingsArea.controller
+        mailPanel: mailArea.panel
+        mailPanelController: mailArea.controller
+        noticePanel: noticeArea.panel
+        noticePanelController: noticeArea.controller
+        referWinPopup: referralArea.panel
+        referralController: referralArea.controller
         depositButton: deposit
         shopButton: shop
         helpButton: help
@@ -245,6 +256,18 @@ SceneObject {
         }
     }
 
+    ProfilePanel {
+        id: profileArea
+        manager.dashboardManager: dashboard
+        manager.dashboardNameText: userName
+        manager.dashboardProfilePhoto: avatar
+        manager.commonErrorPopup: toast.popup
+    }
+    SettingsPanel { id: settingsArea }
+    MailPanel { id: mailArea }
+    NoticePanel { id: noticeArea }
+    ReferralPopup { id: referralArea }
+
     SceneObject {
         id: loader
         name: "LoaderPanel"
@@ -262,5 +285,5 @@ SceneObject {
         }
     }
 
-    Toast {}
+    Toast { id: toast }
 }

@@ -32,11 +32,21 @@ void Hide(SceneObject* object) {
         object->SetActive(false);
 }
 
+// A panel's controller: the one set, else the first in the panel's subtree, inactive ones included.
+template <class T>
+T* ControllerOf(QPointer<T>& controller, const SceneObject* panel) {
+    if (!controller && panel)
+        controller = panel->FindInChildren<T>(true);
+    return controller;
+}
+
 }  // namespace
 
 // Creation --------------------------------------------------------------------------------------------------
 
 void DashboardManager::OnCreate() {
+    if (!settingsPanelController)
+        settingsPanelController = Engine::Current()->FindFirst<SettingsPanelController>();
     SceneTree::Walk(Object(), [this](SceneObject* each) {
         if (!profilePanel && each->Name() == QLatin1String("ProfilePanel"))
             profilePanel = each;
@@ -44,6 +54,7 @@ void DashboardManager::OnCreate() {
             profileFrameButton = qobject_cast<Button*>(each);
         return true;
     });
+    ControllerOf(profilePanelManager, profilePanel);
     BindButtons(true);
     MakeSettingsClickTarget();
     for (SceneObject* hidden :
@@ -52,7 +63,11 @@ void DashboardManager::OnCreate() {
         Hide(hidden);
 }
 
-void DashboardManager::OnStart() { GetUserProfile(); }
+void DashboardManager::OnStart() {
+    GetUserProfile();
+    if (settingsPanelController)
+        settingsPanelController->LoadAllContent();
+}
 
 void DashboardManager::OnDestroy() { BindButtons(false); }
 
@@ -107,6 +122,7 @@ void DashboardManager::MakeSettingsClickTarget() {
     settingButtonHitArea->setZ(std::clamp(settingButtonClickSortingOrder, -32768, 32767));
     auto* group = settingButtonHitArea->AddComponent<FadeGroup>();
     group->SetIgnoreParentGroups(true);
+    settingButtonHitArea->AddListener(this, &DashboardManager::OpenSettingsPanel);
     settingButtonHitArea->SetAsLastSibling();
 }
 
@@ -117,7 +133,7 @@ std::vector<SceneObject*> DashboardManager::GatedPanels() const {
             noticePanel,  referWinPopup, exitPopup,  loaderPanel};
 }
 
-bool DashboardManager::SettingsOpen() const { return false; }
+bool DashboardManager::SettingsOpen() const { return settingsPanelController && settingsPanelController->IsOpen(); }
 
 bool DashboardManager::CanOpenPopup(const SceneObject* requestedPanel, const QString& popupName) const {
     if (isSceneLoading) {
@@ -157,7 +173,10 @@ void DashboardManager::OpenProfilePanel() {
     if (!ShowPanel(profilePanel, QStringLiteral("ProfilePanel"),
                    {QStringLiteral("DashboardManager: ProfilePanel assign nahi hai."), true}, {}))
         return;
-    Log::Warning(QStringLiteral("ProfilePanel open hai, but ProfilePanelManager assign nahi mila."));
+    if (ProfilePanelManager* manager = ControllerOf(profilePanelManager, profilePanel))
+        manager->OpenProfilePanel();
+    else
+        Log::Warning(QStringLiteral("ProfilePanel open hai, but ProfilePanelManager assign nahi mila."));
 }
 
 void DashboardManager::OpenBonusPanel() {
@@ -167,23 +186,35 @@ void DashboardManager::OpenBonusPanel() {
 }
 
 void DashboardManager::OpenMailPanel() {
-    if (ShowPanel(mailPanel, QStringLiteral("MailPanel"),
-                  {QStringLiteral("DashboardManager: MailPanel assign nahi hai.")},
-                  {profilePanel, walletPanel, bonusPanel, chipOutPanel}))
+    if (!ShowPanel(mailPanel, QStringLiteral("MailPanel"),
+                   {QStringLiteral("DashboardManager: MailPanel assign nahi hai.")},
+                   {profilePanel, walletPanel, bonusPanel, chipOutPanel}))
+        return;
+    if (MailPanelController* controller = ControllerOf(mailPanelController, mailPanel))
+        controller->OpenMailPanel();
+    else
         Log::Warning(QStringLiteral("DashboardManager: MailPanelController nahi mila."));
 }
 
 void DashboardManager::OpenNoticePanel() {
-    if (ShowPanel(noticePanel, QStringLiteral("NoticePanel"),
-                  {QStringLiteral("DashboardManager: NoticePanel assign nahi hai.")},
-                  {profilePanel, walletPanel, bonusPanel, chipOutPanel, mailPanel}))
+    if (!ShowPanel(noticePanel, QStringLiteral("NoticePanel"),
+                   {QStringLiteral("DashboardManager: NoticePanel assign nahi hai.")},
+                   {profilePanel, walletPanel, bonusPanel, chipOutPanel, mailPanel}))
+        return;
+    if (NoticePanelController* controller = ControllerOf(noticePanelController, noticePanel))
+        controller->OpenNoticePanel();
+    else
         Log::Warning(QStringLiteral("DashboardManager: NoticePanelController nahi mila."));
 }
 
 void DashboardManager::OpenReferralPanel() {
-    if (ShowPanel(referWinPopup, QStringLiteral("ReferralPanel"),
-                  {QStringLiteral("DashboardManager: ReferWinPopup assign nahi hai.")},
-                  {profilePanel, walletPanel, bonusPanel, chipOutPanel, mailPanel, noticePanel}))
+    if (!ShowPanel(referWinPopup, QStringLiteral("ReferralPanel"),
+                   {QStringLiteral("DashboardManager: ReferWinPopup assign nahi hai.")},
+                   {profilePanel, walletPanel, bonusPanel, chipOutPanel, mailPanel, noticePanel}))
+        return;
+    if (ReferralController* controller = ControllerOf(referralController, referWinPopup))
+        controller->OpenReferralPopup();
+    else
         Log::Warning(QStringLiteral("DashboardManager: ReferralController nahi mila."));
 }
 
@@ -233,7 +264,14 @@ void DashboardManager::ConfirmExitApp() {
 void DashboardManager::OpenSettingsPanel() {
     if (!CanOpenPopup(nullptr, QStringLiteral("SettingsPanel")))
         return;
-    Log::Warning(QStringLiteral("DashboardManager: SettingsPanelController assign nahi hai."));
+    if (!settingsPanelController) {
+        Log::Warning(QStringLiteral("DashboardManager: SettingsPanelController assign nahi hai."));
+        return;
+    }
+    Hide(settingButtonHitAreaObject);
+    Hide(profilePanel);
+    Hide(walletPanel);
+    settingsPanelController->Open();
 }
 
 // Registration gate -----------------------------------------------------------------------------------------

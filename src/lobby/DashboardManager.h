@@ -3,6 +3,11 @@
 #include "base/Decimal.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
+#include "lobby/MailPanelController.h"
+#include "lobby/NoticePanelController.h"
+#include "lobby/ProfilePanelManager.h"
+#include "lobby/ReferralController.h"
+#include "lobby/SettingsPanelController.h"
 #include "platform/Texture.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -18,6 +23,7 @@ class DashboardManager : public Component {
     // Hub
     SCENE_REF(Button, profileFrameButton)
     SCENE_REF(SceneObject, profilePanel)
+    SCENE_REF(ProfilePanelManager, profilePanelManager)
     SCENE_REF(Button, depositButton)
     SCENE_REF(Button, shopButton)
     SCENE_REF_AS(Button, HelpButton, helpButton)
@@ -29,14 +35,18 @@ class DashboardManager : public Component {
     SCENE_REF(SceneObject, exitPopup)
     SCENE_REF(Button, exitConfirmButton)
     SCENE_REF(Button, exitCancelButton)
+    SCENE_REF(SettingsPanelController, settingsPanelController)
     SCENE_REF(SceneObject, mailPanel)
+    SCENE_REF(MailPanelController, mailPanelController)
     SCENE_REF(SceneObject, bindingPhonePopup)
     SCENE_REF(Button, dragonTigerButton)
     SCENE_REF(Button, soarixButton)
     SCENE_REF(Button, noticeButton)
     SCENE_REF(SceneObject, noticePanel)
+    SCENE_REF(NoticePanelController, noticePanelController)
     SCENE_REF(Button, shareButton)
     SCENE_REF(SceneObject, referWinPopup)
+    SCENE_REF(ReferralController, referralController)
     SCENE_REF(Button, supportButton)
     SCENE_REF(Button, withdrawalButton)
     SCENE_REF(SceneObject, chipOutPanel)

@@ -11,13 +11,15 @@ SceneObject {
     fill: true
 
     WelcomeManager {
+        id: welcome
         buttonRow: buttons
         loginButton: login
         playAsGuestButton: guest
         authPopup: popup
         authPopupRect: popupBody
-        loginPanel: loginHolder
-        forgetPasswordPanel: resetHolder
+        loginPanel: loginForm
+        forgetPasswordPanel: resetForm
+        loginPanelManager: loginForm.manager
         loaderPanel: loader
     }
 
@@ -72,9 +74,20 @@ SceneObject {
         SceneObject {
             id: popupBody
             name: "AuthPopupRect"
-            size: Qt.size(760, 560)
-            SceneObject { id: loginHolder; name: "LoginPanel"; fill: true }
-            SceneObject { id: resetHolder; name: "ForgetPasswordPanel"; fill: true }
+            size: Qt.size(800, 560)
+            LoginPanel {
+                id: loginForm
+                manager.welcomeManager: welcome
+                manager.authPopup: popup
+                manager.commonErrorPopup: toast.popup
+                forgotPasswordButton.onClicked: welcome.OpenForgetPasswordPanel()
+            }
+            ForgetPasswordPanel {
+                id: resetForm
+                manager.welcomeManager: welcome
+                manager.commonErrorPopup: toast.popup
+                backButton.onClicked: welcome.BackToLoginPanel()
+            }
         }
     }
 
@@ -92,5 +105,5 @@ SceneObject {
         }
     }
 
-    Toast { }
+    Toast { id: toast }
 }

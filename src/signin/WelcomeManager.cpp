@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
+#include "signin/LoginPanelManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,9 +78,12 @@ void WelcomeManager::ShowLoader(bool show) {
     }
 }
 
+LoginPanelManager* WelcomeManager::Get_loginPanelManager() const { return loginPanelManager.data(); }
+void WelcomeManager::Set_loginPanelManager(LoginPanelManager* value) { loginPanelManager = value; }
+
 void WelcomeManager::SetUpLoginPanel() {
     if (loginPanelManager)
-        QMetaObject::invokeMethod(loginPanelManager, "SetupPanel", Q_ARG(int, int(AuthMode::Login)));
+        loginPanelManager->Setup(AuthMode::Login);
 }
 
 void WelcomeManager::OpenLoginPanel() {

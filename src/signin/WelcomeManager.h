@@ -18,7 +18,10 @@ class WelcomeManager : public Component {
     SCENE_REF(SceneObject, authPopupRect)
     SCENE_REF(SceneObject, loginPanel)
     SCENE_REF(SceneObject, forgetPasswordPanel)
-    SCENE_REF(QObject, loginPanelManager)  // a LoginPanelManager; set up again whenever the login panel shows
+    // The login panel's controller, set up again whenever the login panel shows. It refers back to this
+    // screen, so this reference is declared by hand.
+    Q_MOC_INCLUDE("signin/LoginPanelManager.h")
+    Q_PROPERTY(LoginPanelManager* loginPanelManager READ Get_loginPanelManager WRITE Set_loginPanelManager)
     SCENE_REF(SceneObject, loaderPanel)
     SCENE_VALUE(QString, dashboardSceneName, QStringLiteral("Dashboard"))
     SCENE_VALUE(float, openDuration, 0.25f)   // seconds, unscaled
@@ -26,6 +29,10 @@ class WelcomeManager : public Component {
     SCENE_VALUE(float, overshootScale, 1.05f)
 
 public:
+    LoginPanelManager* Get_loginPanelManager() const;
+    void Set_loginPanelManager(LoginPanelManager* value);
+    QPointer<LoginPanelManager> loginPanelManager;
+
     enum class AuthMode { Login = 0 };
     Q_ENUM(AuthMode)
 

@@ -4,6 +4,8 @@
 #include "engine/SceneObject.h"
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 // A pressable object. Its look comes from its children; it only reports presses and clicks.
@@ -46,6 +48,19 @@ public:
 
     Event<> onPointerDown;
     Event<> onPointerUp;
+
+    // Adds, or removes, one listener on each button of the list that is set:
+    //
+    //     Button::Listen(this, {{sendOtpButton, &LoginPanelManager::SendOtp}, ...}, true);
+    template <class T>
+    static void Listen(T* owner, std::initializer_list<std::pair<Button*, void (T::*)()>> bindings, bool listen) {
+        for (const auto& [button, handler] : bindings) {
+            if (button && listen)
+                button->AddListener(owner, handler);
+            else if (button)
+                button->RemoveListener(owner, handler);
+        }
+    }
 
 signals:
     void interactableChanged();

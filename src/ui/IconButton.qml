@@ -12,7 +12,7 @@ ButtonBase {
 
     Picture {
         fill: true
-        visible: root.plate
+        active: root.plate
         sprite: Theme.art(root.down ? "common/button_round_pressed" : "common/button_round")
     }
     Picture {
@@ -23,7 +23,7 @@ ButtonBase {
         opacity: root.interactable ? 1 : 0.5
     }
     Label {
-        visible: root.caption !== ""
+        active: root.caption !== ""
         anchor: Qt.point(0.5, 0)
         pivot: Qt.point(0.5, 1)
         position: Qt.point(0, -4)

@@ -1,6 +1,20 @@
 #include "ui/InputField.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 #include <algorithm>
+
+QString InputField::Allowed(const QString& value) const {
+    if (contentType != ContentType::IntegerNumber && contentType != ContentType::Pin)
+        return value;
+    QString digits;
+    for (const QChar character : value) {
+        if (character.isDigit())
+            digits += character;
+    }
+    return digits;
+}
 
 QString InputField::Limited(const QString& value) const {
     return characterLimit > 0 && value.size() > characterLimit ? value.left(characterLimit) : value;
@@ -44,10 +58,29 @@ void InputField::SetContentType(ContentType type) {
     emit shapeChanged();
 }
 
-void InputField::ActivateInputField() { emit focusRequested(true); }
+void InputField::SetInteractable(bool value) {
+    if (interactable == value)
+        return;
+    interactable = value;
+    emit shapeChanged();
+}
+
+// Focus alone does not bring up the on-screen keyboard when it comes from code.
+void InputField::ActivateInputField() {
+    emit focusRequested(true);
+    if (focused && interactable)
+        QGuiApplication::inputMethod()->show();
+}
 void InputField::DeactivateInputField() { emit focusRequested(false); }
 
-void InputField::ReportEdit(const QString& edited) { SetText(edited); }
+// What the content type does not admit is dropped before the limit counts, so a pasted "98 765-43210" keeps
+// its ten digits. When something was dropped the skin is told, so that it shows what was kept.
+void InputField::ReportEdit(const QString& edited) {
+    const QString kept = Limited(Allowed(edited));
+    if (kept != edited && kept == text)
+        emit textChanged();
+    SetText(kept);
+}
 
 void InputField::ReportCaret(int position) {
     if (caretPosition != position) {

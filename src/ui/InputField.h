@@ -13,7 +13,7 @@ class InputField : public SceneObject {
     Q_PROPERTY(int characterLimit READ CharacterLimit WRITE SetCharacterLimit NOTIFY shapeChanged)
     Q_PROPERTY(int caretPosition READ CaretPosition WRITE SetCaretPosition NOTIFY caretChanged)
     Q_PROPERTY(bool focused READ Focused NOTIFY focusedChanged)
-    Q_PROPERTY(bool interactable MEMBER interactable NOTIFY shapeChanged)
+    Q_PROPERTY(bool interactable READ Interactable WRITE SetInteractable NOTIFY shapeChanged)
 
 public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, Email, Password, Pin, Phone };
@@ -31,8 +31,10 @@ public:
     ContentType Type() const { return contentType; }
     void SetContentType(ContentType type);
     bool Focused() const { return focused; }
-    void ActivateInputField();
-    void DeactivateInputField();
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool interactable);
+    Q_INVOKABLE void ActivateInputField();
+    Q_INVOKABLE void DeactivateInputField();
 
     Event<const QString&> onValueChanged;
     Event<const QString&> onEndEdit;
@@ -52,6 +54,7 @@ signals:
     void focusRequested(bool focus);
 
 private:
+    QString Allowed(const QString& text) const;
     QString Limited(const QString& text) const;
 
     QString text;

@@ -9,6 +9,7 @@ ButtonBase {
     property string text
     property string kind: "primary"
     property int fontSize: Theme.heading
+    property alias label: caption   // for a controller that writes the caption itself
     size: Qt.size(300, 88)
 
     Picture {
@@ -18,6 +19,8 @@ ButtonBase {
                           + (!root.interactable ? "disabled" : root.down ? "pressed" : "normal"))
     }
     Label {
+        id: caption
+        name: "Caption"
         fill: true
         position: Qt.point(0, root.down ? -2 : 1)
         size: Qt.size(-48, -16)

@@ -53,6 +53,10 @@ void LayoutGroup::OnLayout() {
         LayGrid(children);
     else
         LayRow(children, arrangement == Arrangement::Vertical);
+    if (laidOut != int(children.size())) {
+        laidOut = int(children.size());
+        emit laidOutChanged();
+    }
 }
 
 void LayoutGroup::LayRow(const std::vector<SceneObject*>& children, bool vertical) {

@@ -26,6 +26,7 @@ class LayoutGroup : public Component {
     Q_PROPERTY(QSizeF cellSize MEMBER cellSize NOTIFY changed)
     Q_PROPERTY(int fixedRows MEMBER fixedRows NOTIFY changed)
     Q_PROPERTY(int fixedColumns MEMBER fixedColumns NOTIFY changed)
+    Q_PROPERTY(int laidOut READ LaidOut NOTIFY laidOutChanged)  // children placed by the last layout
 
 public:
     enum class Arrangement { Horizontal, Vertical, Cells };
@@ -47,9 +48,11 @@ public:
 
     void Rebuild() { MarkLayoutDirty(); }
     QSizeF ContentSize() const { return contentSize; }
+    int LaidOut() const { return laidOut; }
 
 signals:
     void changed();
+    void laidOutChanged();
 
 protected:
     void OnCreate() override;
@@ -64,4 +67,5 @@ private:
 
     std::vector<QMetaObject::Connection> watches;
     QSizeF contentSize;
+    int laidOut = 0;
 };

@@ -10,11 +10,13 @@ SceneObject {
     property alias closeButton: close
     property size bodySize: Qt.size(900, 560)
     property bool closeHides: true   // a panel without a controller of its own closes itself
+    property bool dimmed: true       // false inside a popup that dims by itself
     default property alias content: body.data
     fill: true
 
     Picture {
         name: "Dim"
+        active: root.dimmed
         fill: true
         size: Qt.size(800, 400)
         sprite: Theme.art("common/dim")

@@ -26,15 +26,21 @@ PictureBase {
         mipmap: true
     }
 
-    BorderImage {
+    // Nine-sliced; a fill amount below 1 shows its left share, as a bar.
+    Item {
         visible: root.sliced
-        source: root.sliced ? root.sprite : ""
-        width: root.width * 2
-        height: root.height * 2
-        scale: 0.5
-        transformOrigin: Item.TopLeft
-        border { left: root.borderLeft * 2; right: root.borderRight * 2; top: root.borderTop * 2; bottom: root.borderBottom * 2 }
-        smooth: root.smooth
+        width: root.width * root.fillAmount
+        height: root.height
+        clip: root.fillAmount < 1
+        BorderImage {
+            source: root.sliced ? root.sprite : ""
+            width: root.width * 2
+            height: root.height * 2
+            scale: 0.5
+            transformOrigin: Item.TopLeft
+            border { left: root.borderLeft * 2; right: root.borderRight * 2; top: root.borderTop * 2; bottom: root.borderBottom * 2 }
+            smooth: root.smooth
+        }
     }
 
     // Filled from the left, as a bar or a countdown.
