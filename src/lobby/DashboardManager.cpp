@@ -36,6 +36,8 @@ void Hide(SceneObject* object) {
 // Creation --------------------------------------------------------------------------------------------------
 
 void DashboardManager::OnCreate() {
+    if (!chipOutUIController)
+        chipOutUIController = Engine::Current()->FindFirst<ChipOutUIController>();
     SceneTree::Walk(Object(), [this](SceneObject* each) {
         if (!profilePanel && each->Name() == QLatin1String("ProfilePanel"))
             profilePanel = each;
@@ -179,22 +181,47 @@ void DashboardManager::OpenReferralPanel() {
         Log::Warning(QStringLiteral("DashboardManager: ReferralController nahi mila."));
 }
 
+// The wallet's controller, found in the panel when the scene did not set it.
+WalletPanelManager* DashboardManager::Wallet() {
+    if (!walletPanelManager && walletPanel)
+        walletPanelManager = walletPanel->FindInChildren<WalletPanelManager>(true);
+    if (!walletPanelManager)
+        Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
+    return walletPanelManager;
+}
+
 void DashboardManager::OpenWalletPanel() {
     if (!ShowPanel(walletPanel, QStringLiteral("WalletPanel"), {}))
         return;
-    Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
+    if (WalletPanelManager* wallet = Wallet()) {
+        wallet->OpenDepositPage();
+        wallet->SetWalletBalance(currentBalance);
+    }
     GetUserProfile();
 }
 
 void DashboardManager::OpenWhatsAppSupport() {
-    if (ShowPanel(walletPanel, QStringLiteral("WhatsAppSupport"), {}))
-        Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
+    if (!ShowPanel(walletPanel, QStringLiteral("WhatsAppSupport"), {}))
+        return;
+    if (WalletPanelManager* wallet = Wallet()) {
+        wallet->OpenWhatsAppPage();
+        wallet->SetWalletBalance(currentBalance);
+    }
 }
 
 void DashboardManager::OpenChipOutPanel() {
-    if (ShowPanel(chipOutPanel, QStringLiteral("ChipOutPanel"),
-                  {walletPanel, profilePanel, bonusPanel, mailPanel, noticePanel}))
+    if (!ShowPanel(chipOutPanel, QStringLiteral("ChipOutPanel"),
+                   {walletPanel, profilePanel, bonusPanel, mailPanel, noticePanel}))
+        return;
+    if (!chipOutUIController && chipOutPanel)
+        chipOutUIController = chipOutPanel->FindInChildren<ChipOutUIController>(true);
+    if (!chipOutUIController)
+        chipOutUIController = Engine::Current()->FindFirst<ChipOutUIController>();
+    if (!chipOutUIController) {
         Log::Error(QStringLiteral("DashboardManager: ChipOutUIController nahi mila."));
+        return;
+    }
+    chipOutUIController->OpenChipOutPanel();
 }
 
 void DashboardManager::OpenExitPopup() {
@@ -464,6 +491,8 @@ static void ShowAmount(Decimal& field, Label* label, Decimal amount, const char*
 
 void DashboardManager::SetWalletBalance(Decimal balance) {
     ShowAmount(currentBalance, balanceText, balance, "balanceText");
+    if (walletPanelManager)
+        walletPanelManager->SetWalletBalance(currentBalance);
 }
 
 void DashboardManager::SetBonusBalance(Decimal bonusBalance) {
