@@ -2,6 +2,7 @@ import QtQuick
 import Zorvik.Engine
 import Zorvik.Ui
 import Zorvik.Common
+import Zorvik.Cashier
 import Zorvik.Lobby
 
 // The lobby: the player's header, the carousel and the two game tiles, and the bar of account buttons.
@@ -39,6 +40,10 @@ SceneObject {
         shareButton: share
         supportButton: support
         withdrawalButton: withdraw
+        walletPanel: wallet
+        walletPanelManager: wallet.manager
+        chipOutPanel: withdrawal.panel
+        chipOutUIController: withdrawal.manager
         loaderPanel: loader
         loaderText: loaderLabel
         profileImage: avatar
@@ -284,6 +289,12 @@ SceneObject {
             color: Theme.goldLight
         }
     }
+
+    // Cashier ----------------------------------------------------------------------------------------------
+    WalletPanel { id: wallet; records: records.manager; messages: toast.popup; payment: paymentPage.payment }
+    RecordPanel { id: records }
+    WithdrawalPanel { id: withdrawal; messages: toast.popup }
+    PaymentPage { id: paymentPage }
 
     Toast { id: toast }
 }

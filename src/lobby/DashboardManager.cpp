@@ -47,6 +47,8 @@ T* ControllerOf(QPointer<T>& controller, const SceneObject* panel) {
 void DashboardManager::OnCreate() {
     if (!settingsPanelController)
         settingsPanelController = Engine::Current()->FindFirst<SettingsPanelController>();
+    if (!chipOutUIController)
+        chipOutUIController = Engine::Current()->FindFirst<ChipOutUIController>();
     SceneTree::Walk(Object(), [this](SceneObject* each) {
         if (!profilePanel && each->Name() == QLatin1String("ProfilePanel"))
             profilePanel = each;
@@ -218,25 +220,50 @@ void DashboardManager::OpenReferralPanel() {
         Log::Warning(QStringLiteral("DashboardManager: ReferralController nahi mila."));
 }
 
+// The wallet's controller, found in the panel when the scene did not set it.
+WalletPanelManager* DashboardManager::Wallet() {
+    if (!walletPanelManager && walletPanel)
+        walletPanelManager = walletPanel->FindInChildren<WalletPanelManager>(true);
+    if (!walletPanelManager)
+        Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
+    return walletPanelManager;
+}
+
 void DashboardManager::OpenWalletPanel() {
     if (!ShowPanel(walletPanel, QStringLiteral("WalletPanel"),
                    {QStringLiteral("DashboardManager: WalletPanel assign nahi hai.")}, {}))
         return;
-    Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
+    if (WalletPanelManager* wallet = Wallet()) {
+        wallet->OpenDepositPage();
+        wallet->SetWalletBalance(currentBalance);
+    }
     GetUserProfile();
 }
 
 void DashboardManager::OpenWhatsAppSupport() {
-    if (ShowPanel(walletPanel, QStringLiteral("WhatsAppSupport"),
-                  {QStringLiteral("DashboardManager: WalletPanel assign nahi hai.")}, {}))
-        Log::Warning(QStringLiteral("DashboardManager: WalletPanelManager nahi mila."));
+    if (!ShowPanel(walletPanel, QStringLiteral("WhatsAppSupport"),
+                   {QStringLiteral("DashboardManager: WalletPanel assign nahi hai.")}, {}))
+        return;
+    if (WalletPanelManager* wallet = Wallet()) {
+        wallet->OpenWhatsAppPage();
+        wallet->SetWalletBalance(currentBalance);
+    }
 }
 
 void DashboardManager::OpenChipOutPanel() {
-    if (ShowPanel(chipOutPanel, QStringLiteral("ChipOutPanel"),
-                  {QStringLiteral("DashboardManager: ChipOutPanel assign nahi hai.")},
-                  {walletPanel, profilePanel, bonusPanel, mailPanel, noticePanel}))
+    if (!ShowPanel(chipOutPanel, QStringLiteral("ChipOutPanel"),
+                   {QStringLiteral("DashboardManager: ChipOutPanel assign nahi hai.")},
+                   {walletPanel, profilePanel, bonusPanel, mailPanel, noticePanel}))
+        return;
+    if (!chipOutUIController && chipOutPanel)
+        chipOutUIController = chipOutPanel->FindInChildren<ChipOutUIController>(true);
+    if (!chipOutUIController)
+        chipOutUIController = Engine::Current()->FindFirst<ChipOutUIController>();
+    if (!chipOutUIController) {
         Log::Error(QStringLiteral("DashboardManager: ChipOutUIController nahi mila."));
+        return;
+    }
+    chipOutUIController->OpenChipOutPanel();
 }
 
 void DashboardManager::OpenExitPopup() {
@@ -513,6 +540,8 @@ static void ShowAmount(Decimal& field, Label* label, Decimal amount, const QStri
 
 void DashboardManager::SetWalletBalance(Decimal balance) {
     ShowAmount(currentBalance, balanceText, balance, QStringLiteral("DashboardManager: balanceText assign nahi hai."));
+    if (walletPanelManager)
+        walletPanelManager->SetWalletBalance(currentBalance);
 }
 
 void DashboardManager::SetBonusBalance(Decimal bonusBalance) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Decimal.h"
+#include "cashier/ChipOutUIController.h"
+#include "cashier/WalletPanelManager.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
 #include "lobby/MailPanelController.h"
@@ -29,6 +31,7 @@ class DashboardManager : public Component {
     SCENE_REF_AS(Button, HelpButton, helpButton)
     SCENE_REF(SceneObject, bonusPanel)
     SCENE_REF(SceneObject, walletPanel)
+    SCENE_REF(WalletPanelManager, walletPanelManager)
     SCENE_REF_AS(Button, MailButton, mailButton)
     SCENE_REF(Button, settingButton)
     SCENE_REF(Button, exitButton)
@@ -50,6 +53,7 @@ class DashboardManager : public Component {
     SCENE_REF(Button, supportButton)
     SCENE_REF(Button, withdrawalButton)
     SCENE_REF(SceneObject, chipOutPanel)
+    SCENE_REF(ChipOutUIController, chipOutUIController)
     SCENE_REF(SceneObject, loaderPanel)
     SCENE_REF(Label, loaderText)
     SCENE_VALUE(QSizeF, settingButtonClickAreaSize, QSizeF(160, 160))  // canvas units
@@ -112,6 +116,7 @@ private:
     void OpenNoticePanel();
     void OpenReferralPanel();
     void OpenWalletPanel();
+    WalletPanelManager* Wallet();
     void OpenWhatsAppSupport();
     void OpenChipOutPanel();
     void OnDepositButtonClicked();

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -44,6 +45,8 @@ public:
     // Offers a plain text to the player's apps.
     virtual void Share(const QString& text) = 0;
 
+    // The screen's size in pixels; empty before the app has a window.
+    virtual QSize ScreenSize() const = 0;
     virtual ScreenOrientation Orientation() const = 0;
     virtual void SetOrientation(ScreenOrientation orientation) = 0;
 

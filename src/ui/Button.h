@@ -82,3 +82,19 @@ private:
     bool interactable = true;
     bool down = false;
 };
+
+// Adds, or removes, one click handler a button, as a component does at its creation and its end; a button
+// that the scene left unset is skipped.
+//
+//     BindClicks(this, bind, {{closeButton, &WalletPanelManager::CloseWalletPanel}, ...});
+template <class T>
+void BindClicks(T* owner, bool bind, std::initializer_list<std::pair<Button*, void (T::*)()>> bindings) {
+    for (const auto& [button, handler] : bindings) {
+        if (!button)
+            continue;
+        if (bind)
+            button->AddListener(owner, handler);
+        else
+            button->RemoveListener(owner, handler);
+    }
+}

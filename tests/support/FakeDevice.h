@@ -31,6 +31,7 @@ public:
     void Share(const QString& text) override { shared << text; }
     ScreenOrientation Orientation() const override { return ScreenOrientation::LandscapeLeft; }
     void SetOrientation(ScreenOrientation) override {}
+    QSize ScreenSize() const override { return {1280, 720}; }
     QRectF KeyboardArea() const override { return keyboard; }
     bool KeyboardVisible() const override { return !keyboard.isEmpty(); }
     void Quit() override { ++quits; }

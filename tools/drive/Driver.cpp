@@ -2,6 +2,8 @@
 
 #include "app/AppShell.h"
 #include "engine/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/WebView.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
@@ -180,6 +182,32 @@ void Driver::Execute(const QStringList& words, const QString& rest, const Reply&
                       {"stepP99", percentile(costs.stepMs, 0.99)},
                       {"updateP50", percentile(costs.updateMs, 0.5)},
                       {"updateP99", percentile(costs.updateMs, 0.99)}});
+    }
+    if (command == "store") {
+        // A stored entry as a finished sign-in leaves it, for journeys that begin past the sign-in.
+        const QString kind = words.value(1);
+        if (words.size() < 4 || (kind != "int" && kind != "text"))
+            return reply(Fail("usage: store int|text KEY VALUE"));
+        const QString value = rest.mid(rest.indexOf(words[2]) + words[2].size()).trimmed();
+        bool whole = false;
+        const int number = value.toInt(&whole);
+        if (kind == "int" && !whole)
+            return reply(Fail("not a whole number: " + value));
+        if (kind == "int")
+            PreferenceStore::SetInt(words[2], number);
+        else
+            PreferenceStore::SetString(words[2], value);
+        return reply(PreferenceStore::Save() ? QJsonObject{} : Fail("the store could not be saved"));
+    }
+    if (command == "page") {
+        // A script in the page of the open web view: the journeys' hand on a page that the app does not draw.
+        const auto views = shell.Stage().findChildren<WebView*>();
+        if (views.isEmpty())
+            return reply(Fail("no web page is open"));
+        if (rest.isEmpty())
+            return reply(Fail("usage: page SCRIPT"));
+        views.first()->EvaluateJavaScript(rest);
+        return answerNextFrame({});
     }
     if (command == "quit") {
         reply({});

@@ -29,6 +29,7 @@ public:
     void SetClipboardText(const QString& text) override;
     bool OpenUrl(const QUrl& url) override;
     void Share(const QString& text) override;
+    QSize ScreenSize() const override { return window ? window->size() : QSize(); }
     ScreenOrientation Orientation() const override { return orientation; }
     void SetOrientation(ScreenOrientation orientation) override;
     QRectF KeyboardArea() const override;

@@ -1,0 +1,57 @@
+import QtQuick
+import Zorvik.Engine
+import Zorvik.Ui
+
+// One record: order number, amount, time, and the state on its coloured pill.
+Picture {
+    id: root
+    size: Qt.size(0, 72)
+    border: 20
+    sprite: Theme.art("common/row")
+    readonly property string state: status.text.toUpperCase()
+
+    Label {
+        name: "OrderNumberText"
+        anchorMin: Qt.point(0, 0)
+        anchorMax: Qt.point(0.34, 1)
+        size: Qt.size(-36, 0)
+        position: Qt.point(14, 0)
+        horizontalAlignment: Text.AlignLeft
+        fontSize: Theme.small
+    }
+    Label {
+        name: "AmountText"
+        anchorMin: Qt.point(0.34, 0)
+        anchorMax: Qt.point(0.52, 1)
+        size: Qt.size(-12, 0)
+        horizontalAlignment: Text.AlignRight
+        bold: true
+        fontSize: Theme.body
+        color: Theme.money
+    }
+    Label {
+        name: "TimeText"
+        anchorMin: Qt.point(0.52, 0)
+        anchorMax: Qt.point(0.8, 1)
+        size: Qt.size(-12, 0)
+        fontSize: Theme.small
+        color: Theme.textMuted
+    }
+    Picture {
+        anchor: Qt.point(0.9, 0.5)
+        size: Qt.size(140, 40)
+        border: 18
+        sprite: Theme.art(root.state === "SUCCESS" || root.state === "BONUS" || root.state === "COMPLETED"
+                          ? "cashier/status_success"
+                          : root.state === "PENDING" || root.state === "PROCESSING" ? "cashier/status_pending"
+                                                                                    : "cashier/status_failed")
+        Label {
+            id: status
+            name: "StatusText"
+            fill: true
+            size: Qt.size(-16, 0)
+            bold: true
+            fontSize: Theme.small
+        }
+    }
+}
