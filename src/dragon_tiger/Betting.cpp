@@ -171,6 +171,16 @@ void Betting::HandleBetPlaced(const BetPlacedPayload* bet) {
     else if (selection == u"TIGER" || selection == u"T")
         roundTigerTotalBet += amount;
     UpdateRateText();
+    if (IsBlank(bet->userId))
+        return;
+    VipPlayerSeatUI* seat = table->others.FindVipSeatByUserId(bet->userId);
+    if (!seat)
+        return Log::Info(QStringLiteral("BET PLAYER VIP SEAT PAR NAHI HAI -> %1").arg(bet->userId));
+    seat->DeductBetAmount(amount);
+    Log::Info(QStringLiteral("VIP SEAT BALANCE -> User: %1 | Bet: %2 | Balance: %3")
+                  .arg(bet->userId)
+                  .arg(amount)
+                  .arg(seat->CurrentBalance()));
 }
 
 void Betting::ApplyWallet(const WalletPayload* wallet, bool pulse) {

@@ -1,7 +1,9 @@
 #include "dragon_tiger/ChipFlight.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "dragon_tiger/DragonTigerGameManager.h"
+#include "dragon_tiger/DragonTigerRemoteChip.h"
 #include "engine/Engine.h"
 #include "ui/Picture.h"
 
@@ -33,6 +35,18 @@ void ChipFlight::ClearHolders() {
     }
 }
 
+SceneObject* ChipFlight::OtherPlayersHolder(BetSide side) const {
+    switch (side) {
+        case BetSide::Dragon:
+            return vipDragonChipContainer;
+        case BetSide::Tiger:
+            return vipTigerChipContainer;
+        case BetSide::Tie:
+            break;
+    }
+    return vipTieChipContainer;
+}
+
 float ChipFlight::Random(float from, float to) const {
     std::uniform_real_distribution<float> range(from, std::nextafter(to, to + 1));
     return range(Engine::Current()->Random());
@@ -46,7 +60,7 @@ void ChipFlight::PlayFlyingChipAnimation(Button* source, Button* destination, Sc
     const Picture* picture = table->chips.GetChipImage(source);
     if (!picture)
         return Log::Warning(QStringLiteral("The selected chip has no picture: the chip does not fly."));
-    Spawn(AnimateFlyingChip(source, destination, holder, picture->GetSprite()));
+    Spawn(AnimateFlyingChip(source, destination, holder, picture->GetSprite(), std::nullopt));
 }
 
 QPointF ChipFlight::GetPlacedChipPosition(const SceneObject* holder) const {
@@ -63,13 +77,19 @@ QPointF ChipFlight::GetPlacedChipPosition(const SceneObject* holder) const {
 }
 
 Routine ChipFlight::AnimateFlyingChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
-                                      QPointer<SceneObject> holder, QUrl sprite) {
+                                      QPointer<SceneObject> holder, QUrl sprite, std::optional<RemoteTag> remote) {
     if (!source || !destination || !holder || sprite.isEmpty() || !flyingChipLayer || !flyingChipTemplate)
         co_return;
     QPointer<SceneObject> layer = flyingChipLayer;
     QPointer<SceneObject> chip = Engine::Current()->Instantiate(flyingChipTemplate, layer);
     if (!chip)
         co_return;
+    if (remote && !IsBlank(remote->userId)) {
+        auto* tag = chip->GetComponent<DragonTigerRemoteChip>();
+        if (!tag)
+            tag = chip->AddComponent<DragonTigerRemoteChip>();
+        tag->Setup(remote->userId, remote->amount, remote->betOn);
+    }
     if (auto* picture = qobject_cast<Picture*>(chip.data())) {
         picture->SetSprite(sprite);
         picture->SetPreserveAspect(true);

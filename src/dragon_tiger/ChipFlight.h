@@ -9,6 +9,8 @@
 #include <QQmlComponent>
 #include <QUrl>
 
+#include <optional>
+
 // A bet's chip flies on an arc from where it came from to its side's bet area, spinning and shrinking, and then
 // lies there, tilted and turned at a random spot, until the round is cleared or a win takes it away.
 class ChipFlight : public TablePart {
@@ -31,7 +33,15 @@ class ChipFlight : public TablePart {
     SCENE_VALUE(float, placedChipSize, 55)
 
 public:
+    // Another player's chip: who bet it, how much and on which side, so that a win sends exactly it back.
+    struct RemoteTag {
+        QString userId;
+        int amount = 0;
+        QString betOn;  // "DRAGON", "TIE" or "TIGER"
+    };
+
     SceneObject* PlayerHolder(BetSide side) const;
+    SceneObject* OtherPlayersHolder(BetSide side) const;
     // Empties the six holders: the player's chips, then the other players'.
     void ClearHolders();
 
@@ -41,9 +51,11 @@ public:
     // edge for Tiger, around the centre for Tie.
     QPointF GetPlacedChipPosition(const SceneObject* holder) const;
 
-private:
+    // The flight itself, from `source` to a spot in `holder` inside `destination`; a remote chip carries its tag.
     Routine AnimateFlyingChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
-                              QPointer<SceneObject> holder, QUrl sprite);
+                              QPointer<SceneObject> holder, QUrl sprite, std::optional<RemoteTag> remote);
+
+private:
     void PlaceChipInsideBetArea(SceneObject* chip, SceneObject* holder, QPointF point);
     float Random(float from, float to) const;
 };

@@ -104,6 +104,18 @@ SceneObject {
         flight.vipDragonChipContainer: dragonArea.otherChips
         flight.vipTieChipContainer: tieArea.otherChips
         flight.vipTigerChipContainer: tigerArea.otherChips
+
+        others.leftSeat1: leftSeat1.seat
+        others.leftSeat2: leftSeat2.seat
+        others.leftSeat3: leftSeat3.seat
+        others.rightSeat1: rightSeat1.seat
+        others.rightSeat2: rightSeat2.seat
+        others.rightSeat3: rightSeat3.seat
+        others.otherPlayersPanel: otherPlayers
+        others.otherPlayersBetSource: otherPlayersIcon
+        others.profileImage: playerAvatar
+        others.playerResultFlyLayer: flyLayer
+        others.playerResultTextTemplate: resultTextTemplate
     }
 
     Qml.Component { id: resultChipTemplate; ResultChip {} }
@@ -116,6 +128,16 @@ SceneObject {
             bold: true
             fontSize: 40
             color: Theme.gold
+        }
+    }
+
+    Qml.Component {
+        id: resultTextTemplate
+        Label {
+            size: Qt.size(220, 48)
+            display: true
+            bold: true
+            fontSize: 32
         }
     }
 
@@ -170,18 +192,7 @@ SceneObject {
             id: timerPanel
             name: "TimerPanel"
             size: Qt.size(124, 124)
-            Picture { fill: true; sprite: Theme.art("dragon_tiger/timer_plate") }
-            Label {
-                id: timerLabel
-                name: "TimerText"
-                anchor: Qt.point(0.5, 0)
-                pivot: Qt.point(0.5, 1)
-                position: Qt.point(0, -8)
-                size: Qt.size(210, 34)
-                text: ""
-                bold: true
-                fontSize: Theme.body
-            }
+            TimerDial { id: timerLabel; name: "TimerText"; fill: true; size: Qt.size(0, 0); text: "" }
         }
     }
 
@@ -208,6 +219,29 @@ SceneObject {
                 pivot: Qt.point(0, 0.5)
                 size: Qt.size(780, 64)
                 LayoutGroup { spacing: 8; align: LayoutGroup.Center }
+            }
+        }
+        // An empty strip says what it is for; a full one fades out at its left end, where older rounds go on.
+        Text {
+            anchors.centerIn: parent
+            visible: historyContent.children.length === 0
+            text: "Results of the rounds appear here"
+            color: Theme.goldLight
+            opacity: 0.55
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.small
+            font.bold: true
+        }
+        Rectangle {
+            x: 20
+            y: 6
+            width: 44
+            height: parent.height - 12
+            visible: historyView.width < historyContent.width
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#f0170b26" }
+                GradientStop { position: 1; color: "#00170b26" }
             }
         }
     }
@@ -259,12 +293,35 @@ SceneObject {
         active: false
     }
 
+    // Three VIP seats a side, the top one first, and the crowd's corner
+    VipSeat { id: leftSeat1; name: "LeftSeat1"; anchor: Qt.point(0, 0.5); position: Qt.point(78, 150) }
+    VipSeat { id: leftSeat2; name: "LeftSeat2"; anchor: Qt.point(0, 0.5); position: Qt.point(78, 0) }
+    VipSeat { id: leftSeat3; name: "LeftSeat3"; anchor: Qt.point(0, 0.5); position: Qt.point(78, -150) }
+    VipSeat { id: rightSeat1; name: "RightSeat1"; anchor: Qt.point(1, 0.5); position: Qt.point(-78, 150) }
+    VipSeat { id: rightSeat2; name: "RightSeat2"; anchor: Qt.point(1, 0.5); position: Qt.point(-78, 0) }
+    VipSeat { id: rightSeat3; name: "RightSeat3"; anchor: Qt.point(1, 0.5); position: Qt.point(-78, -150) }
+    SceneObject {
+        id: otherPlayers
+        name: "OtherPlayersPanel"
+        anchor: Qt.point(1, 0)
+        pivot: Qt.point(1, 0)
+        position: Qt.point(-40, 20)
+        size: Qt.size(96, 96)
+        active: false
+        Picture {
+            id: otherPlayersIcon
+            name: "OtherPlayersIcon"
+            size: Qt.size(88, 88)
+            sprite: Theme.art("dragon_tiger/icon_players")
+        }
+    }
+
     // Balance and chips along the bottom
     Picture {
         name: "Balance"
         anchor: Qt.point(0, 0)
         pivot: Qt.point(0, 0)
-        position: Qt.point(40, 36)
+        position: Qt.point(96, 36)
         size: Qt.size(250, 56)
         border: 26
         sprite: Theme.art("common/amount_plate")
@@ -274,6 +331,17 @@ SceneObject {
             position: Qt.point(6, 0)
             size: Qt.size(48, 48)
             sprite: Theme.art("common/icon_coin")
+        }
+        Picture {
+            id: playerAvatar
+            name: "ProfileImage"
+            anchor: Qt.point(0, 0.5)
+            pivot: Qt.point(1, 0.5)
+            position: Qt.point(-6, 0)
+            size: Qt.size(64, 64)
+            preserveAspect: true
+            sprite: Theme.art("common/avatar_default")
+            Picture { fill: true; size: Qt.size(20, 20); sprite: Theme.art("common/avatar_frame") }
         }
         Label {
             id: balanceLabel

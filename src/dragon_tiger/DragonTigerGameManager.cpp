@@ -19,6 +19,17 @@ Routine PauseFor(double seconds, TimeBase base) {
 
 Routine NoSteps() { co_return; }
 
+QPointF Bezier(QPointF start, QPointF control, QPointF end, float s) {
+    return (1 - s) * (1 - s) * start + 2 * s * (1 - s) * control + s * s * end;
+}
+
+void SpinHomeward(SceneObject* chip, QVector2D startScale, float endScale, float s) {
+    chip->SetScale(startScale + (QVector2D(endScale, endScale) - startScale) * s);
+    QVector3D rotation = chip->Rotation();
+    rotation.setZ(rotation.z() + 720 * Engine::Current()->UnscaledDeltaTime());
+    chip->SetRotation(rotation);
+}
+
 namespace {
 
 double RealNow() { return Engine::Current()->RealtimeSinceStartup(); }
@@ -38,7 +49,7 @@ QString OrNull(const QString& text) { return text.isNull() ? QStringLiteral("nul
 
 DragonTigerGameManager::DragonTigerGameManager() {
     for (TablePart* part : std::initializer_list<TablePart*>{&round, &waiting, &betting, &cards, &winShow, &strip,
-                                                             &betHistory, &chips, &banners, &flight})
+                                                             &betHistory, &chips, &banners, &flight, &others})
         part->Bind(this);
 }
 
@@ -54,6 +65,8 @@ void DragonTigerGameManager::OnCreate() {
     betting.UpdateUI();
     waiting.Setup();
     betting.HideCommonError();
+    others.ClearVipPlayersUI();
+    others.UpdateOtherPlayersPanel(0);
 }
 
 void DragonTigerGameManager::OnStart() {
@@ -89,6 +102,7 @@ void DragonTigerGameManager::OnDestroy() {
         handle->Stop();
     banners.StopRoutines();
     chips.StopRoutines();
+    others.StopRoutines();
 }
 
 void DragonTigerGameManager::SetupButtonListeners() {
@@ -152,6 +166,9 @@ void DragonTigerGameManager::AttachSocketEvents(DragonTigerSocketManager* link) 
     link->OnWalletUpdated.Add(&betting, &Betting::HandleWalletUpdated);
     link->OnRoundLocked.Add(this, &DragonTigerGameManager::HandleRoundLocked);
     link->OnRoundSettled.Add(this, &DragonTigerGameManager::HandleRoundSettled);
+    link->OnVipPlayersUpdated.Add(&others, &OtherPlayers::HandleVipPlayersUpdated);
+    link->OnDragonTigerBetPlaced.Add(&others, &OtherPlayers::HandleDragonTigerBetPlaced);
+    link->OnDragonTigerBetResult.Add(&others, &OtherPlayers::HandleDragonTigerBetResult);
     link->OnDisconnected.Add(this, &DragonTigerGameManager::HandleSocketDisconnected);
 }
 
@@ -166,6 +183,9 @@ void DragonTigerGameManager::DetachSocketEvents(DragonTigerSocketManager* link) 
     link->OnWalletUpdated.Remove(&betting, &Betting::HandleWalletUpdated);
     link->OnRoundLocked.Remove(this, &DragonTigerGameManager::HandleRoundLocked);
     link->OnRoundSettled.Remove(this, &DragonTigerGameManager::HandleRoundSettled);
+    link->OnVipPlayersUpdated.Remove(&others, &OtherPlayers::HandleVipPlayersUpdated);
+    link->OnDragonTigerBetPlaced.Remove(&others, &OtherPlayers::HandleDragonTigerBetPlaced);
+    link->OnDragonTigerBetResult.Remove(&others, &OtherPlayers::HandleDragonTigerBetResult);
     link->OnDisconnected.Remove(this, &DragonTigerGameManager::HandleSocketDisconnected);
 }
 

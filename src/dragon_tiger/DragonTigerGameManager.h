@@ -6,6 +6,7 @@
 #include "dragon_tiger/ChipFlight.h"
 #include "dragon_tiger/ChipStrip.h"
 #include "dragon_tiger/DragonTigerModels.h"
+#include "dragon_tiger/OtherPlayers.h"
 #include "dragon_tiger/ResultStrip.h"
 #include "dragon_tiger/RoundBanners.h"
 #include "dragon_tiger/RoundFlow.h"
@@ -34,6 +35,7 @@ class DragonTigerGameManager : public Component {
     SCENE_GROUP(ChipStrip, chips)
     SCENE_GROUP(RoundBanners, banners)
     SCENE_GROUP(ChipFlight, flight)
+    SCENE_GROUP(OtherPlayers, others)
     SCENE_REF(Button, backButton)
     SCENE_REF(Button, lobbyButton)
     SCENE_VALUE(QString, lobbySceneName, QStringLiteral("Dashboard"))

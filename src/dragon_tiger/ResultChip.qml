@@ -32,7 +32,7 @@ SceneObject {
         name: "NewTag"
         anchor: Qt.point(1, 1)
         pivot: Qt.point(1, 1)
-        position: Qt.point(8, 8)
+        position: Qt.point(3, -3)
         size: Qt.size(40, 18)
         active: false
         sprite: Theme.art("dragon_tiger/badge_new")

@@ -14,10 +14,6 @@ namespace {
 
 float FrameTime() { return Engine::Current()->UnscaledDeltaTime(); }
 
-QPointF Bezier(QPointF start, QPointF control, QPointF end, float s) {
-    return (1 - s) * (1 - s) * start + 2 * s * (1 - s) * control + s * s * end;
-}
-
 }  // namespace
 
 void WinShow::ShowServerWinner(BetSide winner) {
@@ -148,17 +144,13 @@ Routine WinShow::AnimateWinningChipToBalance(QPointer<SceneObject> chip, std::sh
     const QPointF end = chip->WorldToParentAnchored(balance->WorldPosition());
     const QPointF control = (start + end) / 2 + QPointF(0, 100);
     const QVector2D startScale = chip->Scale();
-    const QVector2D endScale(winningChipReturnScale, winningChipReturnScale);
     const float duration = std::max(winningChipReturnDuration, 0.01f);
     for (float elapsed = 0; chip;) {
         elapsed += FrameTime();
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         const float s = 3 * t * t - 2 * t * t * t;
         chip->SetAnchoredPosition(Bezier(start, control, end, s));
-        chip->SetScale(startScale + (endScale - startScale) * s);
-        QVector3D rotation = chip->Rotation();
-        rotation.setZ(rotation.z() + 720 * FrameTime());
-        chip->SetRotation(rotation);
+        SpinHomeward(chip, startScale, winningChipReturnScale, s);
         if (t >= 1)
             break;
         co_await NextFrame();

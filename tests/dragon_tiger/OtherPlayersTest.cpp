@@ -1,0 +1,141 @@
+#include "TableTest.h"
+
+#include "dragon_tiger/DragonTigerRemoteChip.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace {
+
+class OtherPlayersTest : public TableTest {
+protected:
+    void Seat(const char* json) { Raise(link->OnVipPlayersUpdated, Read<DragonTigerVipPlayersPayload>(json)); }
+    void OtherBet(const char* json) { Raise(link->OnDragonTigerBetPlaced, Read<DragonTigerBetPlacedPayload>(json)); }
+    static constexpr const char* Players =
+        R"({"left":[{"userId":"v1","displayId":" ","vipLevel":"VIP3","balance":-5},{"userId":"v2","displayId":"ZV2"},
+                    {"userId":"v3"},{"userId":"v4"}],
+            "right":[{"userId":"v5","balance":1000}],"otherPlayers":[{"userId":"p1"}]})";
+};
+
+TEST_F(OtherPlayersTest, SeatsFillByPositionAndTheTopSeatsShowTheirBalance) {
+    ASSERT_TRUE(Sit());
+    Seat(Players);
+    OtherPlayers& others = table->others;
+    EXPECT_EQ(others.leftSeat1->CurrentUserId(), "v1");
+    EXPECT_EQ(others.leftSeat1->userIdText->Text(), "v1") << "a blank display id shows the user id";
+    EXPECT_EQ(others.leftSeat1->balanceText->Text(), "0.00") << "never below nothing";
+    EXPECT_TRUE(others.leftSeat1->specialBadgeImage->ActiveSelf());
+    EXPECT_EQ(others.leftSeat2->userIdText->Text(), "ZV2");
+    EXPECT_FALSE(others.leftSeat2->balancePanel->ActiveSelf());
+    EXPECT_EQ(others.leftSeat3->CurrentUserId(), "v3") << "the fourth on a side is not seated";
+    EXPECT_FALSE(others.rightSeat2->Object()->ActiveSelf());
+    EXPECT_TRUE(others.otherPlayersPanel->ActiveSelf());
+
+    Raise(link->OnBetPlaced, Read<BetPlacedPayload>(R"({"betId":"b","userId":"V5","selection":"D","amount":250})"));
+    EXPECT_EQ(others.rightSeat1->balanceText->Text(), "750.00");
+    Seat(R"({"left":[],"right":[]})");
+    EXPECT_FALSE(others.otherPlayersPanel->ActiveSelf());
+    EXPECT_FALSE(others.leftSeat1->Object()->ActiveSelf());
+}
+
+TEST_F(OtherPlayersTest, AnotherPlayersBetFliesItsOwnChipOrNothing) {
+    const struct {
+        const char* bet;
+        const char* holder;  // where a chip lands: "dragon", "tie", "tiger" or "none"
+        int amount;
+    } cases[] = {
+        {R"({"userId":"v2","betAmount":99.6,"betOn":"DRAGON"})", "dragon", 100},
+        {R"({"userId":"p9","betAmount":500,"betOn":" draw "})", "tie", 500},
+        {R"({"userId":"v1","betAmount":1000,"betOn":"t"})", "tiger", 1000},
+        {R"({"userId":"v2","betAmount":250,"betOn":"DRAGON"})", "none", 0},
+        {R"({"userId":"v2","betAmount":12.5,"betOn":"DRAGON"})", "none", 0},
+        {R"({"userId":"v2","betAmount":100,"betOn":"DRAGON","status":"rejected"})", "none", 0},
+        {R"({"userId":"me","betAmount":100,"betOn":"DRAGON"})", "none", 0},
+        {R"({"userId":"v2","betAmount":100,"betOn":"BANKER"})", "none", 0},
+        {R"({"userId":"v2","betAmount":100,"betOn":"TIE","roundId":"old"})", "none", 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Sit());
+        OpenBetting("r1");
+        Seat(Players);
+        OtherBet(c.bet);
+        Step(0.05, 20);
+        const QLatin1String side(c.holder);
+        for (BetSide holderSide : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger}) {
+            SceneObject* holder = table->flight.OtherPlayersHolder(holderSide);
+            const bool expected = side == BetSideName(holderSide).toLower();
+            ASSERT_EQ(Chips(holder), expected ? 1 : 0) << c.bet;
+            if (expected) {
+                const auto* tag = holder->Children().front()->GetComponent<DragonTigerRemoteChip>();
+                ASSERT_TRUE(tag) << c.bet;
+                EXPECT_EQ(tag->Amount(), c.amount) << c.bet;
+            }
+        }
+        EXPECT_EQ(Chips(table->flight.dragonChipContainer), 0) << "never among the player's own";
+        EXPECT_EQ(table->others.leftSeat2->Object()->AnchoredPosition(), QPointF(78, 0)) << "the lean ends at rest";
+    }
+    EXPECT_EQ(Logged("No exact chip for amount: 250"), 1);
+    EXPECT_EQ(Logged("UNKNOWN BET SIDE -> BANKER"), 1);
+}
+
+TEST_F(OtherPlayersTest, AWinnersChipsGoBackToItsSeatAndNoOneElses) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    OtherBet(R"({"userId":"v1","betAmount":100,"betOn":"DRAGON"})");
+    OtherBet(R"({"userId":"v1","betAmount":500,"betOn":"DRAGON"})");
+    OtherBet(R"({"userId":"v2","betAmount":50,"betOn":"DRAGON"})");
+    Step(0.05, 20);
+    SceneObject* holder = table->flight.vipDragonChipContainer;
+    ASSERT_EQ(Chips(holder), 3);
+    Raise(link->OnDragonTigerBetResult,
+          Read<DragonTigerBetResultPayload>(
+              R"({"userId":"v1","roundId":"r1","status":" won ","betOn":"DRAGON","winAmount":1200})"));
+    Raise(link->OnDragonTigerBetResult,
+          Read<DragonTigerBetResultPayload>(R"({"userId":"v2","status":"LOST","betOn":"DRAGON","betAmount":12.5})"));
+    QStringList texts;
+    for (int i = 0; i < 30; ++i) {
+        Step(0.05);
+        for (const Label* label : table->others.playerResultFlyLayer->FindAllInChildren<Label>(false)) {
+            if (!texts.contains(label->Text()) && label->Text() != "")
+                texts << label->Text();
+        }
+    }
+    EXPECT_TRUE(texts.contains("1,200")) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains("-12.5")) << texts.join(u'|').toStdString();
+    EXPECT_EQ(Chips(holder), 1) << "only the winner's two chips went back";
+    EXPECT_EQ(holder->Children().front()->GetComponent<DragonTigerRemoteChip>()->UserId(), "v2");
+    EXPECT_EQ(table->others.leftSeat1->balanceText->Text(), "1,200.00");
+    Step(0.1, 40);
+    EXPECT_EQ(table->others.playerResultFlyLayer->FindAllInChildren<Picture>(false).size(), 0u)
+        << "texts and glows clean up after themselves";
+}
+
+TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown) {
+    QImage face(8, 8, QImage::Format_RGBA8888);
+    face.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    face.save(&buffer, "PNG");
+    answers["pictures/v1.png"] = {200, png};
+    ASSERT_TRUE(Sit());
+    Hold("pictures/v1.png");
+    const QByteArray seated = QStringLiteral(R"({"left":[{"userId":"v1","profileImage":"%1"}]})")
+                                  .arg(server.Origin() + "/api/v1/pictures/v1.png")
+                                  .toUtf8();
+    Seat(seated.constData());
+    ASSERT_TRUE(StepUntil([this] { return Requests("pictures/v1.png") == 1; }));
+    VipPlayerSeatUI* seat = table->others.leftSeat1;
+    const QUrl standIn = seat->avatarImage->GetSprite();
+    Seat(R"({"left":[{"userId":"v7"}]})");
+    Release("pictures/v1.png");
+    Pump(300);
+    Step(0.1, 3);
+    EXPECT_EQ(seat->avatarImage->GetSprite(), standIn);
+
+    Seat(seated.constData());  // now the picture comes while its player sits
+    ASSERT_TRUE(StepUntil([&] { return seat->avatarImage->GetSprite() != standIn; }));
+    EXPECT_EQ(seat->avatarImage->GetSprite().scheme(), "image");
+}
+
+}  // namespace
