@@ -38,7 +38,7 @@ function waitFor(predicate, what, ms = 20000) {
 export class Journey {
   static async start({ speed = 1, seed = 7, display } = {}) {
     const journey = new Journey();
-    await journey.#startDisplay(display ?? 90 + (process.pid % 100));
+    await journey.#startDisplay(display);
     await journey.#startServer(speed, seed);
     await journey.#startApp();
     return journey;
@@ -51,11 +51,22 @@ export class Journey {
   #answers = [];
   #waiting = [];
 
+  // Xvfb takes the display number it is given, or picks a free one itself and tells it on fd 3, so that
+  // journeys never meet another display, or the lock file of one that is gone.
   async #startDisplay(number) {
-    this.display = `:${number}`;
-    const xvfb = spawn('Xvfb', [this.display, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+    const args = number === undefined ? ['-displayfd', '3'] : [`:${number}`];
+    const xvfb = spawn('Xvfb', [...args, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
+      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     this.#processes.push(xvfb);
-    await new Promise((resolve) => setTimeout(resolve, 400));
+    if (number !== undefined) {
+      this.display = `:${number}`;
+      await new Promise((resolve) => setTimeout(resolve, 400));
+      return;
+    }
+    let told = '';
+    xvfb.stdio[3].on('data', (chunk) => { told += chunk; });
+    const picked = await waitFor(() => /^\d+\n/.test(told) && told.trim(), 'Xvfb to pick a display', 10000);
+    this.display = `:${picked}`;
   }
 
   async #startServer(speed, seed, port = 0) {
