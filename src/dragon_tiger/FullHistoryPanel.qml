@@ -34,8 +34,8 @@ Panel {
             name: "RecentRoundsScrollView"
             vertical: false
             fill: true
-            size: Qt.size(-150, -8)
-            position: Qt.point(70, 0)
+            size: Qt.size(-170, -8)
+            position: Qt.point(75, 0)
             SceneObject {
                 id: recentContent
                 name: "Content"
@@ -56,15 +56,15 @@ Panel {
             name: "RoadMapScrollView"
             vertical: false
             fill: true
-            size: Qt.size(-150, -16)
-            position: Qt.point(70, 0)
+            size: Qt.size(-170, -16)
+            position: Qt.point(75, 0)
             SceneObject {
                 id: roadContent
                 name: "Content"
                 anchorMin: Qt.point(0, 0)
                 anchorMax: Qt.point(0, 1)
                 pivot: Qt.point(0, 0.5)
-                LayoutGroup { spacing: 2; fitContent: true }
+                LayoutGroup { spacing: 2; align: LayoutGroup.Center; fitContent: true }
             }
         }
     }
@@ -78,8 +78,8 @@ Panel {
             name: "CardHistoryScrollView"
             vertical: false
             fill: true
-            size: Qt.size(-150, -8)
-            position: Qt.point(70, 0)
+            size: Qt.size(-170, -8)
+            position: Qt.point(75, 0)
             SceneObject {
                 id: cardContent
                 name: "Content"
@@ -123,8 +123,8 @@ Panel {
         Label {
             anchor: Qt.point(0, 0.5)
             pivot: Qt.point(0, 0.5)
-            position: Qt.point(10, 0)
-            size: Qt.size(60, 60)
+            position: Qt.point(14, 0)
+            size: Qt.size(130, 60)
             text: section.caption
             wrap: true
             bold: true
