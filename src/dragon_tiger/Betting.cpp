@@ -138,6 +138,7 @@ void Betting::UpdateRateText() {
 }
 
 void Betting::SetBetButtonsInteractable(bool interactable) {
+    interactable = interactable && !table->chrome.InputLocked();  // a popup over the table keeps them inert
     for (Button* button : {dragonBetButton.data(), tieBetButton.data(), tigerBetButton.data()}) {
         if (button)
             button->SetInteractable(interactable);

@@ -116,7 +116,58 @@ SceneObject {
         others.profileImage: playerAvatar
         others.playerResultFlyLayer: flyLayer
         others.playerResultTextTemplate: resultTextTemplate
+
+        chrome.profileImage: playerAvatar
+        chrome.defaultProfileSprite: Theme.art("common/avatar_default")
+        chrome.profileButton: profileButton
+        chrome.shopButton: shopButton
+        chrome.moreButton: moreButton
+        chrome.moreMenuPanel: moreMenu
+        chrome.ruleButton: moreMenu.ruleButton
+        chrome.musicButton: moreMenu.musicButton
+        chrome.soundButton: moreMenu.soundButton
+        chrome.musicOnIcon: moreMenu.musicOnIcon
+        chrome.musicOffIcon: moreMenu.musicOffIcon
+        chrome.soundOnIcon: moreMenu.soundOnIcon
+        chrome.soundOffIcon: moreMenu.soundOffIcon
+        chrome.commonRulesPopup: rulesSheet.rules
+        chrome.historyButton: historyButton
+        chrome.fullHistoryPanel: fullHistory
+        chrome.fullHistoryPanelController: fullHistoryController
+        chrome.fullHistoryCloseButton: fullHistory.closeButton
     }
+
+    SceneObject {
+        name: "FullHistory"
+        FullHistoryPanelController {
+            id: fullHistoryController
+            historyButton: historyButton
+            fullHistoryPanel: fullHistory
+            closeButton: fullHistory.closeButton
+            recentRoundsScrollView: fullHistory.recentRoundsScrollView
+            recentRoundsContent: fullHistory.recentRoundsContent
+            historyResultItemTemplate: resultChipTemplate
+            roadMapScrollView: fullHistory.roadMapScrollView
+            roadMapContent: fullHistory.roadMapContent
+            roadMapColumnTemplate: roadColumnTemplate
+            roadMapDragonSprite: Theme.art("dragon_tiger/road_dragon")
+            roadMapTigerSprite: Theme.art("dragon_tiger/road_tiger")
+            roadMapTieSprite: Theme.art("dragon_tiger/road_tie")
+            cardHistoryScrollView: fullHistory.cardHistoryScrollView
+            cardHistoryContent: fullHistory.cardHistoryContent
+            cardHistoryItemTemplate: cardEntryTemplate
+            dragonCardBackground: Theme.art("dragon_tiger/card_history_dragon")
+            tigerCardBackground: Theme.art("dragon_tiger/card_history_tiger")
+            statisticsSection: fullHistory.statisticsSection
+            dragonPercentText: fullHistory.dragonPercentText
+            tigerPercentText: fullHistory.tigerPercentText
+            lastRoundsText: fullHistory.lastRoundsText
+            dragonPercentFillImage: fullHistory.dragonPercentFillImage
+            tigerPercentFillImage: fullHistory.tigerPercentFillImage
+        }
+    }
+    Qml.Component { id: roadColumnTemplate; RoadMapColumn {} }
+    Qml.Component { id: cardEntryTemplate; CardHistoryItem {} }
 
     Qml.Component { id: resultChipTemplate; ResultChip {} }
     Qml.Component { id: flyingChipTemplate; Picture { size: Qt.size(70, 70); preserveAspect: true } }
@@ -150,6 +201,21 @@ SceneObject {
         anchor: Qt.point(0, 1)
         position: Qt.point(64, -56)
         icon: "common/icon_back"
+    }
+
+    IconButton {
+        id: moreButton
+        name: "MoreButton"
+        anchor: Qt.point(1, 1)
+        position: Qt.point(-64, -56)
+        icon: "common/icon_more"
+    }
+    IconButton {
+        id: historyButton
+        name: "HistoryButton"
+        anchor: Qt.point(1, 1)
+        position: Qt.point(-168, -56)
+        icon: "common/icon_history"
     }
 
     // Cards and timer, between the emblems
@@ -342,6 +408,16 @@ SceneObject {
             preserveAspect: true
             sprite: Theme.art("common/avatar_default")
             Picture { fill: true; size: Qt.size(20, 20); sprite: Theme.art("common/avatar_frame") }
+            ButtonBase { id: profileButton; name: "ProfileButton"; fill: true }
+        }
+        IconButton {
+            id: shopButton
+            name: "ShopButton"
+            anchor: Qt.point(1, 0.5)
+            pivot: Qt.point(0, 0.5)
+            position: Qt.point(4, 0)
+            size: Qt.size(64, 64)
+            icon: "common/icon_add"
         }
         Label {
             id: balanceLabel
@@ -496,6 +572,8 @@ SceneObject {
         }
     }
 
-    RulesSheet {}
+    MoreMenu { id: moreMenu }
+    FullHistoryPanel { id: fullHistory }
+    RulesSheet { id: rulesSheet }
     Toast { id: toast }
 }

@@ -49,7 +49,7 @@ QString OrNull(const QString& text) { return text.isNull() ? QStringLiteral("nul
 
 DragonTigerGameManager::DragonTigerGameManager() {
     for (TablePart* part : std::initializer_list<TablePart*>{&round, &waiting, &betting, &cards, &winShow, &strip,
-                                                             &betHistory, &chips, &banners, &flight, &others})
+                                                             &betHistory, &chips, &banners, &flight, &others, &chrome})
         part->Bind(this);
 }
 
@@ -61,6 +61,10 @@ void DragonTigerGameManager::OnCreate() {
     cards.BuildDeckFromAssignedSprites();
     chips.SetupChipScroll();
     SetupButtonListeners();
+    chrome.SetupPlayerProfile();
+    chrome.SetupMoreMenu();
+    chrome.UpdateMusicIcons();
+    chrome.UpdateSoundIcons();
     cards.ResetCards();
     betting.UpdateUI();
     waiting.Setup();
@@ -73,6 +77,8 @@ void DragonTigerGameManager::OnStart() {
     Engine::Current()->UpdateLayouts();
     if (GameAudioManager* audio = GameAudioManager::Instance())
         audio->PlayDragonTigerBackgroundMusic();
+    chrome.UpdateMusicIcons();
+    chrome.UpdateSoundIcons();
     banners.CacheRoundIntroPositions();
     strip.ConfigureHorizontalHistory();
     chips.SelectFirstChip();
@@ -88,6 +94,9 @@ void DragonTigerGameManager::OnStart() {
 }
 
 void DragonTigerGameManager::OnFrame() {
+    chrome.CheckHistoryButtonPointerFallback();
+    chrome.CheckMoreMenuOutsideTap();
+    chrome.UpdatePopupInputLock();
     if (waiting.TimedOut(round.waitingForPlayableRoundState, round.socketRoundInProgress))
         ShowWaitingForNextRound(true);
     waiting.Update();
@@ -117,6 +126,7 @@ void DragonTigerGameManager::SetupButtonListeners() {
     if (betting.tigerBetButton)
         betting.tigerBetButton->AddListener(this, &DragonTigerGameManager::PlaceTigerBet);
     chips.AddListeners();
+    chrome.AddListeners();
 }
 
 void DragonTigerGameManager::RemoveButtonListeners() {
@@ -126,6 +136,7 @@ void DragonTigerGameManager::RemoveButtonListeners() {
             button->RemoveAllListeners(this);
     }
     chips.RemoveListeners();
+    chrome.RemoveListeners();
 }
 
 void DragonTigerGameManager::ShowWaitingForNextRound(bool show) {

@@ -10,6 +10,7 @@
 #include "dragon_tiger/ResultStrip.h"
 #include "dragon_tiger/RoundBanners.h"
 #include "dragon_tiger/RoundFlow.h"
+#include "dragon_tiger/TableChrome.h"
 #include "dragon_tiger/TableTweens.h"
 #include "dragon_tiger/WaitingPanel.h"
 #include "dragon_tiger/WinShow.h"
@@ -36,6 +37,7 @@ class DragonTigerGameManager : public Component {
     SCENE_GROUP(RoundBanners, banners)
     SCENE_GROUP(ChipFlight, flight)
     SCENE_GROUP(OtherPlayers, others)
+    SCENE_GROUP(TableChrome, chrome)
     SCENE_REF(Button, backButton)
     SCENE_REF(Button, lobbyButton)
     SCENE_VALUE(QString, lobbySceneName, QStringLiteral("Dashboard"))

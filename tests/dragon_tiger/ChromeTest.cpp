@@ -1,0 +1,130 @@
+#include "TableTest.h"
+
+#include "dragon_tiger/RoadMap.h"
+
+namespace {
+
+class ChromeTest : public TableTest {
+protected:
+    void OpenRules() {
+        table->chrome.OnRuleClicked();
+        Step();
+    }
+    void CloseRules() {
+        table->chrome.commonRulesPopup->Close();
+        Step();
+    }
+    void PressOn(SceneObject* object) {
+        engine->ReportPointerPress(object->WindowRect().center());
+        Step();
+    }
+    bool HistoryOpen() const { return table->chrome.fullHistoryPanel->ActiveInHierarchy(); }
+    bool CanBet() const { return table->betting.dragonBetButton->Interactable(); }
+};
+
+TEST_F(ChromeTest, BetButtonsFollowTheRoundWhenAPopupCloses) {
+    ASSERT_TRUE(Sit());
+    ASSERT_FALSE(CanBet());
+
+    // Betting opens while the rules cover the table: the buttons stay inert, and take the round on closing.
+    OpenRules();
+    ASSERT_TRUE(table->chrome.popupInputLocked);
+    OpenBetting("r1");
+    EXPECT_FALSE(CanBet());
+    EXPECT_FALSE(table->chips.chip100Button->Interactable());
+    CloseRules();
+    EXPECT_TRUE(CanBet());
+    EXPECT_TRUE(table->chips.chip100Button->Interactable());
+
+    // A bet on its way when the popup closes keeps them off until its answer.
+    Hold("bet/place");
+    table->betting.dragonBetButton->Click();
+    Step();
+    OpenRules();
+    CloseRules();
+    EXPECT_FALSE(CanBet());
+    Release("bet/place");
+    StepUntil([this] { return !table->round.betRequestRunning; });
+    EXPECT_TRUE(CanBet());
+
+    // Betting closes under the popup: closing it gives no buttons back.
+    OpenRules();
+    RoundLocked(R"({"roundId":"r1"})");
+    Step();
+    CloseRules();
+    EXPECT_FALSE(CanBet());
+}
+
+TEST_F(ChromeTest, APressOnAPopupOverTheHistoryButtonIsThePopups) {
+    ASSERT_TRUE(Sit());
+    SceneObject* button = table->chrome.historyButton;
+    ASSERT_TRUE(button);
+
+    OpenRules();
+    PressOn(button);
+    EXPECT_FALSE(HistoryOpen());
+    CloseRules();
+
+    // Uncovered, the press opens the history once, though the click follows it.
+    PressOn(button);
+    EXPECT_TRUE(HistoryOpen());
+    table->chrome.historyButton->Click();
+    StepUntil([this] { return !table->chrome.fullHistoryPanelController->requestRunning; });
+    Step(0.1, 3);
+    EXPECT_EQ(Requests("bet/history"), 2);
+}
+
+TEST(BigRoad, StreaksGoDownThenTurnRightAndNewStreaksStartFromTheirCount) {
+    using Cells = std::vector<RoadCell>;
+    const struct {
+        const char* what;
+        std::vector<QString> results;
+        Cells cells;
+    } cases[] = {
+        {"none", {}, {}},
+        {"short streaks",
+         {"D", "D", "D", "T", "T", "D"},
+         {{0, 0, "D"}, {0, 1, "D"}, {0, 2, "D"}, {1, 0, "T"}, {1, 1, "T"}, {2, 0, "D"}}},
+        {"a tail, then a streak left of its end",
+         {"D", "D", "D", "D", "D", "D", "D", "T"},
+         {{0, 0, "D"}, {0, 1, "D"}, {0, 2, "D"}, {0, 3, "D"}, {0, 4, "D"}, {1, 4, "D"}, {2, 4, "D"}, {1, 0, "T"}}},
+        {"a tie between dragons", {"D", "Tie", "D"}, {{0, 0, "D"}, {1, 0, "Tie"}, {2, 0, "D"}}},
+        {"a streak turns right over an earlier tail",
+         {"D", "D", "D", "D", "D", "D", "T", "T", "T", "T", "T"},
+         {{0, 0, "D"},
+          {0, 1, "D"},
+          {0, 2, "D"},
+          {0, 3, "D"},
+          {0, 4, "D"},
+          {1, 4, "D"},
+          {1, 0, "T"},
+          {1, 1, "T"},
+          {1, 2, "T"},
+          {1, 3, "T"},
+          {2, 3, "T"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceBigRoad(c.results), c.cells) << c.what;
+}
+
+TEST_F(ChromeTest, TheFullHistoryReadsWhatItCanOfALongOrOddList) {
+    QByteArray records = "[1, \"x\", null, {\"winner\":\"draw\",\"tigerCard\":\"tiger_card-s10\"}";
+    for (int i = 0; i < 2000; ++i)
+        records += i % 8 ? R"(,{"winner":"tiger","dragonCard":"H2","tigerCard":"SK"})"
+                         : R"(,{"winner":"dragon ","dragonCard":"CK","tigerCard":"D3"})";
+    records += "]";
+    answers["bet/history"] = {200, R"({"success":true,"data":{"history":)" + records + "}}"};
+    ASSERT_TRUE(Sit());
+    FullHistoryPanelController* history = table->chrome.fullHistoryPanelController;
+    table->chrome.OnHistoryButtonClicked();
+    StepUntil([&] { return !history->requestRunning && !history->createdItems.empty(); });
+
+    EXPECT_EQ(int(history->createdItems.size()), FullHistoryPanelController::MaxShownRounds - 3);
+    EXPECT_EQ(history->lastRoundsText->Text(), "Last 2004 rounds");
+    EXPECT_EQ(history->dragonPercentText->Text(), "13%");
+    EXPECT_EQ(history->tigerPercentText->Text(), "88%");
+    Step();
+    EXPECT_TRUE(HistoryOpen());
+}
+
+}  // namespace
