@@ -183,8 +183,8 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 1)
             pivot: Qt.point(0, 0)
-            position: Qt.point(86, 52)
-            size: Qt.size(-86 - 28, -52 - 28)
+            position: Qt.point(224, 52)
+            size: Qt.size(-224 - 28, -52 - 28)
             clip: true
             SoarixGraphGraphic { id: graph; name: "Graph" }
         }
@@ -196,8 +196,8 @@ SceneObject {
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 0)
             pivot: Qt.point(0, 0)
-            position: Qt.point(86, 14)
-            size: Qt.size(-86 - 28, 32)
+            position: Qt.point(224, 14)
+            size: Qt.size(-224 - 28, 32)
             TimeLabel { id: x0; text: "0s"; share: 0 }
             TimeLabel { id: x2; text: "2s"; share: 0.18 }
             TimeLabel { id: x4; text: "4s"; share: 0.36 }
@@ -262,8 +262,8 @@ SceneObject {
             }
         }
 
-        // Flying: the multiplier, huge. At the crash the banner carries the words and the crash point stands
-        // under them, where the multiplier was.
+        // Flying: the multiplier, huge. At the crash the banner carries the words high in the chart and the
+        // crash point stands under them, where the multiplier was, both above the win popup's place.
         Figures {
             id: flyingMultiplier
             name: "FlyingMultiplier"
@@ -273,25 +273,6 @@ SceneObject {
             fontSize: 128
             bold: true
             color: Theme.text
-        }
-        Picture {
-            id: flewAwayBackdrop
-            name: "FlewAway"
-            position: Qt.point(30, 100)
-            size: Qt.size(540, 171)
-            sprite: Theme.art("soarix/flew_away")
-            visible: result.active
-        }
-        Figures {
-            id: result
-            name: "Result"
-            position: Qt.point(30, -40)
-            size: Qt.size(560, 130)
-            text: ""
-            firstLine: 1
-            fontSize: 112
-            bold: true
-            color: Theme.danger
         }
 
         // The plane at the curve's tip, its nose on the tip.
@@ -308,6 +289,26 @@ SceneObject {
             name: "Blast"
             size: Qt.size(240, 240)
             Picture { id: blastImage; name: "Frames"; fill: true }
+        }
+        // The crash's words stand in front of the blast.
+        Picture {
+            id: flewAwayBackdrop
+            name: "FlewAway"
+            position: Qt.point(30, 174)
+            size: Qt.size(540, 171)
+            sprite: Theme.art("soarix/flew_away")
+            visible: result.active
+        }
+        Figures {
+            id: result
+            name: "Result"
+            position: Qt.point(30, 59)
+            size: Qt.size(560, 130)
+            text: ""
+            firstLine: 1
+            fontSize: 112
+            bold: true
+            color: Theme.danger
         }
     }
 
@@ -485,10 +486,11 @@ SceneObject {
     Picture {
         id: winPopup
         name: "WinPopup"
-        // Hung from the top edge, so that it comes in from below the screen and leaves above it.
+        // Hung from the top edge by its own bottom edge: it starts just under the screen, so that it shows from
+        // the first frame of its slide, and leaves above the screen.
         anchor: Qt.point(0.5, 1)
-        pivot: Qt.point(0.5, 1)
-        position: Qt.point(-200, -392)
+        pivot: Qt.point(0.5, 0)
+        position: Qt.point(-200, -601)
         size: Qt.size(400, 209)
         sprite: Theme.art("soarix/win_popup")
         Label { id: cashoutText; name: "CashoutText"; position: Qt.point(0, -14); size: Qt.size(340, 62); wrap: true; text: ""; bold: true; fontSize: Theme.body; color: Theme.goldLight }
@@ -565,11 +567,13 @@ SceneObject {
     Toast { id: toast }
 
     // ---- pieces
+    // The label's right edge stands just left of the plot; its figures stand at its far left, so that the
+    // plane, whose body trails its nose by most of its length, takes off clear of them.
     component AxisLabel: Label {
-        size: Qt.size(80, 28)
+        size: Qt.size(190, 28)
         fontSize: Theme.small
         color: Theme.textMuted
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: Text.AlignLeft
     }
     component TimeLabel: Label {
         property real share

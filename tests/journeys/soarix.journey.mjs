@@ -63,6 +63,7 @@ test('cash-out, loss, AUTO and back to MANUAL', { timeout: 600000 }, async () =>
     }
     assert.ok(cashedOut, 'a bet is cashed out in flight');
     assert.ok(await shown('winAmountText'), 'the win popup shows the win');
+    await journey.send('wait 0.5');  // the popup's slide-in
     await journey.shot('soarix_cashout');
     await poll('the crash', crashed, 60);
     assert.ok((await text('resultText')).startsWith('FLEW AWAY!\n'), 'the round ends with "FLEW AWAY!"');
