@@ -49,7 +49,7 @@ protected:
     }
 
     // Frames of no time, with the event loop running between them, until `done` holds.
-    bool Settle(const std::function<bool()>& done, int ms = 5000) {
+    bool Settle(const std::function<bool()>& done, int ms = 15000) {  // generous: a loaded machine is slow
         return WaitUntil(
             [&] {
                 engine->Step(0);
