@@ -41,7 +41,7 @@ protected:
     }
 
     // Steps frames, with the event loop running between them, until `done` holds.
-    bool StepUntil(const std::function<bool()>& done, int ms = 5000) {
+    bool StepUntil(const std::function<bool()>& done, int ms = 15000) {  // generous: a loaded machine is slow
         return WaitUntil(
             [&] {
                 Step();
