@@ -243,9 +243,9 @@ void LoginPanelManager::SendOtp() {
     if (sendOtpButtonText)
         sendOtpButtonText->SetText(QStringLiteral("SEND..."));
     HideMessage();
-    const Json::Value request = {{"mobile", mobile.toStdString()}, {"type", "LOGIN"}};
+    const SendOtpRequest request{mobile, QStringLiteral("LOGIN")};
     client->PostJson(
-        ApiEndpoints::SendOTP, request, this, [this](const QString& body) { HandleSendAnswer(body); },
+        ApiEndpoints::SendOTP, request.ToJson(), this, [this](const QString& body) { HandleSendAnswer(body); },
         [this](const QString& error) { HandleSendError(error); }, false);
 }
 
@@ -306,9 +306,9 @@ void LoginPanelManager::VerifyOtp() {
         isRequestRunning = false;
         SetFormInteractable(true);
     };
-    const Json::Value request = {{"mobile", mobile.toStdString()}, {"otp", otp.toStdString()}};
+    const VerifyOtpRequest request{mobile, otp};
     client->PostJson(
-        ApiEndpoints::verifyOTP, request, this,
+        ApiEndpoints::verifyOTP, request.ToJson(), this,
         [this, finish, mobile](const QString& body) {
             finish();
             HandleVerifyAnswer(body, mobile);
