@@ -217,24 +217,25 @@ SceneObject {
         title: "Change Name"
         closeHides: false
         bodySize: Qt.size(720, 380)
-        Label {
-            anchor: Qt.point(0.5, 1)
-            pivot: Qt.point(0.5, 1)
-            position: Qt.point(0, 0)
-            size: Qt.size(600, 30)
-            fontSize: Theme.small
-            color: Theme.textMuted
-            text: "3 to 30 characters; other players see it at the tables"
-        }
+        // The field sits at the top, so that the popup's fixed rise clears the keyboard of a 21:9 screen too.
         InputField {
             id: nameInput
             name: "NameInputField"
             anchor: Qt.point(0.5, 1)
             pivot: Qt.point(0.5, 1)
-            position: Qt.point(0, -40)
+            position: Qt.point(0, 0)
             size: Qt.size(600, 72)
             characterLimit: 40
             placeholder: "Your name"
+        }
+        Label {
+            anchor: Qt.point(0.5, 1)
+            pivot: Qt.point(0.5, 1)
+            position: Qt.point(0, -86)
+            size: Qt.size(600, 30)
+            fontSize: Theme.small
+            color: Theme.textMuted
+            text: "3 to 30 characters; other players see it at the tables"
         }
         KitButton {
             id: saveName
