@@ -76,9 +76,10 @@ void AppShell::Show() {
     window->requestActivate();  // text input and the on-screen keyboard follow the active window
 }
 
-void AppShell::ShowShareSheet(const QString& text, std::function<void()> copy) {
+void AppShell::ShowShareSheet(const QString& title, const QString& text, std::function<void()> copy) {
     QQmlComponent sheet(qml.get(), QUrl(QStringLiteral("qrc:/Zorvik/Ui/Sheet.qml")));
-    QObject* created = sheet.createWithInitialProperties({{QStringLiteral("text"), text}});
+    QObject* created =
+        sheet.createWithInitialProperties({{QStringLiteral("title"), title}, {QStringLiteral("text"), text}});
     auto* item = qobject_cast<QQuickItem*>(created);
     if (!item) {
         Log::Warning(QStringLiteral("The share sheet could not be shown: ") + sheet.errorString());
