@@ -199,6 +199,21 @@ TEST_F(AccountPanelsTest, ANameIsCheckedSentAloneAndShownAsTheServerHasIt) {
     EXPECT_FALSE(editor.nameEditPopup->ActiveSelf());
 }
 
+// The field takes the focus as the press goes down, a frame before the press is checked for being outside it.
+TEST_F(AccountPanelsTest, ThePressThatSelectsTheNameFieldKeepsItAfterAStalledFrame) {
+    ProfileEditor& editor = profile->editor;
+    editor.OpenNameEditPopup();
+    Step(0.5);
+    const QPointF rest = editor.nameEditPopup->AnchoredPosition();
+    engine->ReportPointerPress(editor.nameInputField->WindowRect().center());
+    editor.nameInputField->ReportFocus(true);
+    Step();
+    EXPECT_TRUE(editor.nameInputField->Focused());
+    Step(1.0 / 60, 20);
+    EXPECT_TRUE(editor.nameInputField->Focused());
+    EXPECT_EQ(editor.nameEditPopup->AnchoredPosition(), rest + QPointF(0, editor.keyboardPopupOffset));
+}
+
 TEST_F(AccountPanelsTest, TheProfilePanelReadsItsOwnAnswer) {
     const struct {
         const char* answer;
