@@ -111,10 +111,12 @@ SceneObject {
             pivot: Qt.point(1, 1)
             position: Qt.point(-8, -6)
             size: Qt.size(650, 460)
-            LayoutGroup { arrangement: LayoutGroup.Vertical; spacing: 14; stretchAcross: true }
+            // Four rows that fill the column's height, level with the avatar card beside them.
+            LayoutGroup { arrangement: LayoutGroup.Vertical; spacing: 28; stretchAcross: true }
 
             KitRow {
                 caption: "Name"
+                size: Qt.size(650, 94)
                 icon: "lobby/nav_profile"
                 Label {
                     id: nameValue
@@ -140,6 +142,7 @@ SceneObject {
             }
             KitRow {
                 caption: "Mobile"
+                size: Qt.size(650, 94)
                 icon: "signin/icon_mobile"
                 Label {
                     id: mobileValue
@@ -166,6 +169,7 @@ SceneObject {
             }
             KitRow {
                 caption: "Capital"
+                size: Qt.size(650, 94)
                 icon: "common/icon_coin"
                 Label {
                     id: capital
@@ -183,6 +187,7 @@ SceneObject {
             }
             KitRow {
                 caption: "Bonus"
+                size: Qt.size(650, 94)
                 icon: "lobby/icon_bonus"
                 Label {
                     id: bonusAmount
