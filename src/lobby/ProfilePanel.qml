@@ -400,6 +400,15 @@ SceneObject {
             characterLimit: 12
             placeholder: "Referral code (optional)"
         }
+        Label {
+            anchor: Qt.point(0.5, 1)
+            pivot: Qt.point(0.5, 1)
+            position: Qt.point(0, -304)
+            size: Qt.size(728, 30)
+            fontSize: Theme.small
+            color: Theme.textMuted
+            text: "The OTP comes by SMS; add a friend's referral code if you have one"
+        }
         KitButton {
             id: bindConfirm
             name: "ConfirmBindingButton"
