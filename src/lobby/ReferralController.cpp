@@ -117,7 +117,7 @@ void ReferralController::HandleSummary(const QString& body) {
         return;
     }
     const Json::Value* data = Json::Find(answer.Root(), "data");
-    if (!data) {
+    if (!data || !data->is_object()) {
         Log::Warning(QStringLiteral("Referral Summary response me data nahi mila."));
         return;
     }

@@ -371,10 +371,16 @@ TEST_F(AccountPanelsTest, TheReferralCodeIsCopiedAndSharedWhole) {
     EXPECT_EQ(phone.shared, QStringList{ReferralController::ShareText("ZV&7 Q")});
     EXPECT_EQ(phone.shareTitle, "Share Referral");
 
-    Answer("auth/referral-summary", "", 500);
+    Answer("auth/referral-summary", R"({"success":true,"data":"ZV&7 Q"})");
     referral->CloseReferralPopup();
     lobby->shareButton->Click();
     ASSERT_TRUE(AwaitAnswer("auth/referral-summary", 2));
+    EXPECT_EQ(TextOf(referral->codeText), "...") << "a data that is no object changes nothing";
+
+    Answer("auth/referral-summary", "", 500);
+    referral->CloseReferralPopup();
+    lobby->shareButton->Click();
+    ASSERT_TRUE(AwaitAnswer("auth/referral-summary", 3));
     EXPECT_EQ(TextOf(referral->codeText), "--");
     EXPECT_FALSE(referral->shareButton->Interactable());
 }
