@@ -247,13 +247,21 @@ SceneObject {
         id: exitPanel
         name: "ExitPopup"
         title: "Leave ZORVIK?"
-        bodySize: Qt.size(640, 360)
+        bodySize: Qt.size(640, 420)
         closeHides: false
+        Picture {
+            anchor: Qt.point(0.5, 1)
+            pivot: Qt.point(0.5, 1)
+            position: Qt.point(0, -2)
+            size: Qt.size(160, 116)
+            preserveAspect: true
+            sprite: Theme.art("lobby/art_exit")
+        }
         Label {
             anchor: Qt.point(0.5, 1)
             pivot: Qt.point(0.5, 1)
-            position: Qt.point(0, -30)
-            size: Qt.size(520, 80)
+            position: Qt.point(0, -128)
+            size: Qt.size(520, 36)
             wrap: true
             text: "Your balance stays safe. Come back soon!"
             color: Theme.textMuted
@@ -263,7 +271,7 @@ SceneObject {
             name: "ExitConfirmButton"
             anchor: Qt.point(0.5, 0)
             pivot: Qt.point(0.5, 0)
-            position: Qt.point(0, 20)
+            position: Qt.point(0, 6)
             size: Qt.size(280, 88)
             kind: "danger"
             text: "Exit"
