@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -105,6 +106,9 @@ void AppShell::CopyShared() {
 void AppShell::AddKeyboard() {
     if (qEnvironmentVariable("QT_IM_MODULE") != QLatin1String("qtvirtualkeyboard"))
         return;
+    // The keyboard's word suggestions want a spelling dictionary for its language, which a desktop may lack;
+    // the inputs here are numbers, codes and names, so it types plainly without one and need not say so.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.virtualkeyboard.hunspell.warning=false"));
     QQmlComponent panel(qml.get());
     panel.setData(R"(
 import QtQuick
