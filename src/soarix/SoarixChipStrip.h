@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Routine.h"
 #include "engine/SceneProperty.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
