@@ -567,13 +567,16 @@ void SoarixGameManager::PlaceBet() {
     const QString betRoundId = round.currentSocketRoundId;
     const QString betType = chips.isAutoMode ? QStringLiteral("AUTO") : QStringLiteral("MANUAL");
     bet.isBetApiRunning = true;
-    bet.SetButtonText(QStringLiteral("PLACING..."));
-    UpdateBetSectionState();
+    // The request goes out before the button changes, as a cash-out does: the countdown may be about to end.
     QPointer<SoarixGameManager> self(this);
     service->PlaceBet(amount, betType, [self, betRoundId, amount, betType](bool success, const Json::Value* body) {
         if (self)
             self->OnBetReply(betRoundId, amount, betType, success, body);
     });
+    if (!bet.isBetApiRunning)
+        return;  // refused at once; the reply has set the button
+    bet.SetButtonText(QStringLiteral("PLACING..."));
+    UpdateBetSectionState();
 }
 
 void SoarixGameManager::OnBetReply(QString betRoundId, double amountToPlace, QString betType, bool success,
