@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 namespace {
 
 HttpOutcome OutcomeOf(QNetworkReply::NetworkError error) {
@@ -119,6 +121,8 @@ public:
     void Start(QNetworkAccessManager* network);
     void Stop();
 
+    std::atomic<bool> stopping = false;  // set by the transfer: a request not yet started is never sent
+
 signals:
     void ended(const HttpResult& result);
 
@@ -140,6 +144,8 @@ private:
 
 void HttpExchange::Start(QNetworkAccessManager* network) {
     setParent(network);
+    if (stopping)
+        return;
     QNetworkRequest wire(request.url);
     for (const auto& [name, value] : request.headers)
         wire.setRawHeader(name, value);
@@ -274,6 +280,7 @@ void HttpTransfer::Release() {
         return;
     HttpExchange* going = exchange;
     exchange = nullptr;
+    going->stopping = true;
     disconnect(going, nullptr, this, nullptr);
     QMetaObject::invokeMethod(going, &HttpExchange::Stop, Qt::QueuedConnection);
 }
