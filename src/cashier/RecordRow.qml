@@ -38,6 +38,7 @@ Picture {
         color: Theme.textMuted
     }
     Picture {
+        name: "StatusPill"
         anchor: Qt.point(0.9, 0.5)
         size: Qt.size(140, 40)
         border: 18

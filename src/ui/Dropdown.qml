@@ -81,6 +81,8 @@ DropdownBase {
                 }
                 TapHandler {
                     id: pick
+                    // Taken for itself on press, so that the tap ends here and not also on an input under the list.
+                    gesturePolicy: TapHandler.WithinBounds
                     onTapped: { root.ReportPick(row.index); list.close() }
                 }
             }

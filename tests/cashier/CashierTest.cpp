@@ -9,6 +9,7 @@
 #include "common/CommonErrorPopup.h"
 #include "lobby/DashboardManager.h"
 
+#include <QKeyEvent>
 #include <QTimeZone>
 
 #include <map>
@@ -456,16 +457,18 @@ TEST_F(CashierTest, TheIfscCodeIsUpperCasedAsItIsTyped) {
     OpenWithdrawal(R"({"success":true})");
     InputField* ifsc = chipOut->ifscCodeInput;
     ifsc->SetText("HDFC");
-    // The field's own text editor, typed into in the middle as a player would.
+    // The field's own text editor, typed into in the middle as a player would: it tells of the edit before
+    // it moves its cursor.
     QQuickItem* edit = nullptr;
     for (QQuickItem* item : ifsc->findChildren<QQuickItem*>())
         if (QByteArray(item->metaObject()->className()).startsWith("QQuickTextInput"))
             edit = item;
     ASSERT_TRUE(edit);
-    QMetaObject::invokeMethod(edit, "insert", Q_ARG(int, 2), Q_ARG(QString, "fx"));
-    edit->setProperty("cursorPosition", 4);
-    ASSERT_EQ(ifsc->CaretPosition(), 4);
-    ifsc->ReportEdit(edit->property("text").toString());  // what the editor reports after a keystroke
+    edit->setProperty("cursorPosition", 2);
+    for (const char* typed : {"f", "x"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(typed));
+        QCoreApplication::sendEvent(edit, &press);
+    }
     EXPECT_EQ(ifsc->Text(), "HDFXFC");
     EXPECT_EQ(edit->property("text").toString(), "HDFXFC");
     EXPECT_EQ(ifsc->CaretPosition(), 4) << "the caret stays after what was typed";

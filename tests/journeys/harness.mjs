@@ -137,6 +137,15 @@ export class Journey {
     }
   }
 
+  // Types into an input as a player would: tap it, type, and put the keyboard away with Enter.
+  async fill(target, text) {
+    await this.send(`tap ${target}`);
+    await this.send('wait 0.4');
+    await this.send(`type ${text}`);
+    await this.send('key enter');
+    await this.send('wait 0.4');
+  }
+
   async scene(name, ms = 30000) {
     return this.until('scene', (answer) => answer.scene === name, `the scene ${name}`, ms);
   }
