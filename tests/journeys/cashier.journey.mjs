@@ -1,5 +1,6 @@
 // The cashier from end to end: a player with a bound phone signs in by code, pays a deposit on the payment
-// page, binds a bank account, withdraws, and finds both in the records with the lobby's balance the server's.
+// page, binds a bank account, withdraws, and finds both in the records with the lobby's balance the server's;
+// the Dragon Tiger table opens the same wallet.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Journey } from './harness.mjs';
@@ -116,6 +117,17 @@ test('a player deposits on the payment page, binds a bank, withdraws and finds b
     assert.deepEqual(await shownOrders(journey), [after.withdrawals[0].orderId]);
     assert.equal((await journey.send(shown('RecordPanelManager.content/0/AmountText'))).text, '200');
     assert.equal((await journey.send(shown('RecordPanelManager.content/0/StatusPill/StatusText'))).text, 'PENDING');
+
+    // The table's add-coin button opens the same wallet, with the table's balance.
+    await journey.send('tap RecordPanelManager.closeButton');
+    await journey.send('tap WalletPanelManager.closeButton');
+    await journey.send('tap DashboardManager.dragonTigerButton');
+    await journey.scene('DragonTiger');
+    const table = await journey.until('get DragonTigerGameManager.balanceText', (a) => Number(a.text.replace(/,/g, '')) > 0, 'the table balance', 45000);
+    await journey.send('tap DragonTigerGameManager.shopButton');
+    await journey.until(shown('WalletPanelManager.amountGrid'), (a) => a.visible && a.children > 1, 'the table\'s wallet');
+    assert.equal((await journey.send(shown('WalletPanelManager.walletBalanceText'))).text.replace(/,/g, ''), String(Math.round(Number(table.text.replace(/,/g, '')))));
+    await journey.shot('cashier-table-wallet');
   } finally {
     await journey.stop();
   }
