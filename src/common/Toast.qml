@@ -11,7 +11,8 @@ SceneObject {
     anchor: Qt.point(0.5, 1)
     pivot: Qt.point(0.5, 1)
     position: Qt.point(0, -36)
-    size: Qt.size(760, 84)
+    // Grows downward from the top edge with a message of several lines.
+    size: Qt.size(760, Math.max(84, message.contentHeight + 32))
     z: 100
 
     FadeGroup { id: group; alpha: 0; interactable: false; blocksPointer: false }
@@ -24,6 +25,7 @@ SceneObject {
         fill: true
         size: Qt.size(-64, -12)
         wrap: true
+        shrink: false
         fontSize: Theme.body
         bold: true
     }
