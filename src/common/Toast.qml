@@ -25,6 +25,7 @@ SceneObject {
         fill: true
         size: Qt.size(-64, -12)
         wrap: true
+        shrink: false
         fontSize: Theme.body
         bold: true
     }

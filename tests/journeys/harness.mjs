@@ -143,6 +143,15 @@ export class Journey {
     }
   }
 
+  // Types into an input as a player would: tap it, type, and put the keyboard away with Enter.
+  async fill(target, text) {
+    await this.send(`tap ${target}`);
+    await this.send('wait 0.4');
+    await this.send(`type ${text}`);
+    await this.send('key enter');
+    await this.send('wait 0.4');
+  }
+
   // Runs `check` every 50 ms of the app's time until it holds; fails after `seconds`.
   async poll(what, check, seconds = 30) {
     const end = Date.now() + seconds * 1000;

@@ -124,8 +124,11 @@ void Driver::Execute(const QStringList& words, const QString& rest, const Reply&
                 reply(target ? Describe(target) : Fail("target is gone"));
             });
         const QPointF centre = object->WindowRect().center();
+        // "tap TARGET DX DY" taps that far from the centre, in window pixels: a row of a list that the
+        // target lays out, for one.
         if (command == "tap")
-            return Press(centre, 1, {}, reply);
+            return Press(words.size() >= 4 ? centre + QPointF(words[2].toDouble(), words[3].toDouble()) : centre, 1, {},
+                         reply);
         if (words.size() < 4)
             return reply(Fail("usage: drag TARGET DX DY"));
         return Press(centre, 8, {words[2].toDouble(), words[3].toDouble()}, reply);
