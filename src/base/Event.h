@@ -52,18 +52,26 @@ public:
     bool HasSubscribers() const { return !subscribers.empty(); }
     std::size_t Count() const { return subscribers.size(); }
 
-    void Raise(Args... args) const {
+    // Runs every subscriber; one that fails is logged, and the others still run.
+    void Raise(Args... args) const { RaiseReporting({}, args...); }
+    // As Raise, and each subscriber's failure is also handed to `failed` with its message.
+    void RaiseReporting(const std::function<void(const QString&)>& failed, Args... args) const {
         const auto snapshot = subscribers;
         for (const auto& slot : snapshot) {
             if (!slot->live || !slot->owner)
                 continue;
+            QString failure;
             try {
                 slot->handler(args...);
-            } catch (const std::exception& failure) {
-                Log::Error(QStringLiteral("Event handler failed: %1").arg(failure.what()));
+                continue;
+            } catch (const std::exception& thrown) {
+                failure = QString::fromUtf8(thrown.what());
             } catch (...) {
-                Log::Error(QStringLiteral("Event handler failed"));
+                failure = QStringLiteral("unknown failure");
             }
+            Log::Error(QStringLiteral("Event handler failed: %1").arg(failure));
+            if (failed)
+                failed(failure);
         }
     }
 

@@ -117,16 +117,30 @@ TEST_F(RoundTest, EventsOfAnotherRoundAreLeftAlone) {
     EXPECT_EQ(Logged("ROUND EVENT IGNORED -> Current ID: r1 | Event ID: r2"), 2);
 }
 
-TEST_F(RoundTest, ALostConnectionClosesBettingAndShowsReconnecting) {
-    ASSERT_TRUE(Sit());
-    OpenBetting();
-    link->OnDisconnected.Raise();
-    EXPECT_FALSE(table->round.bettingOpen);
-    EXPECT_FALSE(table->betting.tieBetButton->Interactable());
-    Step(1.0, 2);
-    EXPECT_EQ(table->waiting.waitingForNextRoundText->Text(), "Reconnecting...");
-    EXPECT_TRUE(table->waiting.waitingForNextRoundPanel->ActiveSelf());
-    EXPECT_EQ(Timer(), " Start Betting 30") << "the betting count ends silently";
+TEST_F(RoundTest, ALostConnectionOrAnUnreadableEventClosesBettingBehindTheWaitingPanel) {
+    const struct {
+        const char* what;
+        std::function<void()> loss;
+        const char* text;
+    } cases[] = {
+        {"the server is gone", [this] { link->OnDisconnected.Raise(); }, "Reconnecting..."},
+        {"an event that cannot be read",
+         [this] { link->OnConnectionError.Raise(QStringLiteral("ROUND_LOCKED parse error: \"lockTime\": soon")); },
+         "Waiting for the next round..."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Sit());
+        OpenBetting();
+        c.loss();
+        EXPECT_FALSE(table->round.bettingOpen) << c.what;
+        EXPECT_FALSE(table->betting.tieBetButton->Interactable()) << c.what;
+        Step(1.0, 2);
+        EXPECT_EQ(table->waiting.waitingForNextRoundText->Text(), c.text) << c.what;
+        EXPECT_TRUE(table->waiting.waitingForNextRoundPanel->ActiveSelf()) << c.what;
+        EXPECT_EQ(Timer(), " Start Betting 30") << c.what << ": the betting count ends silently";
+        table->chips.chip500Button->Click();
+        EXPECT_EQ(table->chips.selectedChip, 10) << c.what << ": no chip is picked while betting is closed";
+    }
 }
 
 }  // namespace
