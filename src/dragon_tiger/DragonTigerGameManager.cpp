@@ -238,6 +238,7 @@ void DragonTigerGameManager::HandleRoundCreated(const RoundCreatedPayload* creat
     banners.bettingStartAnimationRoutine.Stop();
     const int seconds = GetRoundRemainingSeconds(*created, round.bettingTime, Engine::Current()->UtcMilliseconds());
     StopCountdown();
+    round.SetTimer(QString(), false);  // the last round's count is over; this one's begins after the intro
     round.roundStartIntroRoutine.Start(this, BeginServerRoundAfterIntro(*created, roundId, seconds));
     Log::Info(QStringLiteral("ROUND_CREATED -> %1 | ID -> %2 | Seconds -> %3")
                   .arg(created->roundNumber, roundId)

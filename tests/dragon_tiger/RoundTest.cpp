@@ -74,9 +74,10 @@ TEST_F(RoundTest, ANewRoundPlaysItsIntroAndOpensBettingWithWhatIsLeft) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Sit());
-        table->round.timerText->SetText(QString());
+        table->round.timerText->SetText(QStringLiteral("01"));  // the end of the last round's count
         const QByteArray json = QString::fromUtf8(c.json).arg(utcNow + c.endsIn).toUtf8();
         RoundCreated(json.constData());
+        EXPECT_EQ(Timer(), "") << "the last round's count is gone during the intro";
         EXPECT_TRUE(table->banners.roundStartIntroPanel->ActiveSelf()) << json.constData();
         EXPECT_FALSE(table->round.bettingOpen) << "not during the intro";
         EXPECT_FALSE(table->waiting.waitingForRoundResponse) << "the round hides the waiting panel";
