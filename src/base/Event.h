@@ -52,26 +52,23 @@ public:
     bool HasSubscribers() const { return !subscribers.empty(); }
     std::size_t Count() const { return subscribers.size(); }
 
-    // Runs every subscriber; one that fails is logged, and the others still run.
-    void Raise(Args... args) const { RaiseReporting({}, args...); }
-    // As Raise, and each subscriber's failure is also handed to `failed` with its message.
+    void Raise(Args... args) const {
+        RaiseReporting([](const QString& failure) { Log::Error(QStringLiteral("Event handler failed: ") + failure); },
+                       args...);
+    }
+    // As Raise, with `failed` told what a subscriber threw, for a caller that logs it in words of its own.
     void RaiseReporting(const std::function<void(const QString&)>& failed, Args... args) const {
         const auto snapshot = subscribers;
         for (const auto& slot : snapshot) {
             if (!slot->live || !slot->owner)
                 continue;
-            QString failure;
             try {
                 slot->handler(args...);
-                continue;
-            } catch (const std::exception& thrown) {
-                failure = QString::fromUtf8(thrown.what());
+            } catch (const std::exception& failure) {
+                failed(QString::fromUtf8(failure.what()));
             } catch (...) {
-                failure = QStringLiteral("unknown failure");
+                failed(QStringLiteral("an unknown failure"));
             }
-            Log::Error(QStringLiteral("Event handler failed: %1").arg(failure));
-            if (failed)
-                failed(failure);
         }
     }
 
