@@ -69,6 +69,7 @@ SceneObject {
         strip.historyContent: historyContent
         strip.historyResultItem: resultChipTemplate
         strip.historyFlyLayer: flyLayer
+        strip.historyButton: historyButton
         strip.dragonHistorySprite: Theme.art("dragon_tiger/result_dragon")
         strip.tigerHistorySprite: Theme.art("dragon_tiger/result_tiger")
         strip.tieHistorySprite: Theme.art("dragon_tiger/result_tie")
