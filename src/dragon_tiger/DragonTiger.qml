@@ -3,6 +3,8 @@ import QtQml as Qml
 import Zorvik.Engine
 import Zorvik.Ui
 import Zorvik.Common
+import Zorvik.Cashier
+import Zorvik.Lobby
 import Zorvik.DragonTiger
 
 // The Dragon Tiger table: a felt table with its rail; the two cards and the timer between the emblems at the
@@ -120,7 +122,10 @@ SceneObject {
         chrome.profileImage: playerAvatar
         chrome.defaultProfileSprite: Theme.art("common/avatar_default")
         chrome.profileButton: profileButton
+        chrome.profilePanelManager: profileArea.manager
         chrome.shopButton: shopButton
+        chrome.walletPanel: wallet
+        chrome.walletPanelManager: wallet.manager
         chrome.moreButton: moreButton
         chrome.moreMenuPanel: moreMenu
         chrome.ruleButton: moreMenu.ruleButton
@@ -575,5 +580,12 @@ SceneObject {
     MoreMenu { id: moreMenu }
     FullHistoryPanel { id: fullHistory }
     RulesSheet { id: rulesSheet }
+
+    // The lobby's own account and cashier panels, opened from the avatar and the add-coin button
+    ProfilePanel { id: profileArea; manager.commonErrorPopup: toast.popup }
+    WalletPanel { id: wallet; records: records.manager; messages: toast.popup; payment: paymentPage.payment }
+    RecordPanel { id: records }
+    PaymentPage { id: paymentPage }
+
     Toast { id: toast }
 }

@@ -63,6 +63,7 @@ void DragonTigerGameManager::OnCreate() {
     SetupButtonListeners();
     chrome.SetupPlayerProfile();
     chrome.SetupMoreMenu();
+    chrome.HidePopups();
     chrome.UpdateMusicIcons();
     chrome.UpdateSoundIcons();
     cards.ResetCards();

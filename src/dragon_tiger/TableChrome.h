@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cashier/WalletPanelManager.h"
 #include "common/CommonRulesPopup.h"
 #include "dragon_tiger/FullHistoryPanelController.h"
 #include "dragon_tiger/TablePart.h"
 #include "engine/SceneProperty.h"
+#include "lobby/ProfilePanelManager.h"
 #include "platform/Texture.h"
 #include "ui/Button.h"
 #include "ui/Picture.h"
@@ -20,8 +22,10 @@ class TableChrome : public TablePart {
     SCENE_REF(Picture, profileImage)
     SCENE_VALUE(QUrl, defaultProfileSprite, QUrl())
     SCENE_REF(Button, profileButton)
+    SCENE_REF(ProfilePanelManager, profilePanelManager)
     SCENE_REF(Button, shopButton)
     SCENE_REF(SceneObject, walletPanel)
+    SCENE_REF(WalletPanelManager, walletPanelManager)
     SCENE_REF(Button, moreButton)
     SCENE_REF(SceneObject, moreMenuPanel)
     SCENE_REF(Button, ruleButton)
@@ -66,6 +70,8 @@ public:
     void ToggleSound();
 
     void SetupMoreMenu();
+    // The profile and the wallet wait closed until their buttons open them.
+    void HidePopups();
     void ToggleMoreMenu();
     void OpenMoreMenu();
     void CloseMoreMenu();
@@ -93,6 +99,9 @@ private:
     };
     Popups OpenPopups() const;
     FullHistoryPanelController* HistoryController();
+    ProfilePanelManager* ProfileManager();
+    SceneObject* ProfilePanel() const;
+    WalletPanelManager* WalletManager();
     void ForceOpenFullHistoryPanelVisual();
     void ShowProfileSprite(const QUrl& sprite);
     Routine AnimateMoreMenuSlide(QPointF start, QPointF target, bool hide);
