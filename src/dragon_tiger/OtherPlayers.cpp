@@ -253,7 +253,11 @@ void OtherPlayers::HandleDragonTigerBetResult(const DragonTigerBetResultPayload*
     SceneObject* place = GetPlayerResultTarget(result->userId);
     if (!place)
         return Log::Warning(QStringLiteral("RESULT TARGET NOT FOUND -> ") + result->userId);
-    Spawn(AnimatePlayerBetResult(place, *result, won));
+    std::erase_if(resultTexts, [](const auto& text) { return text.second.isNull(); });
+    const auto over = std::count_if(resultTexts.begin(), resultTexts.end(),
+                                    [place](const auto& text) { return text.first == place; });
+    if (IsPlayer(result->userId) || over < maximumResultsPerPlace)
+        Spawn(AnimatePlayerBetResult(place, *result, won));
     if (won && !IsPlayer(result->userId))
         Spawn(ReturnRemoteWinningChipsAfterDelay(*result, place));
 }
@@ -267,6 +271,7 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
     QPointer<Label> text = qobject_cast<Label*>(Engine::Current()->Instantiate(playerResultTextTemplate, layer));
     if (!text)
         co_return;
+    resultTexts.emplace_back(place, text);
     text->SetActive(true);
     text->SetText(won ? FormatNumber(result.winAmount, "#,0.##")
                       : QStringLiteral("-") + FormatNumber(result.betAmount, "#,0.##"));

@@ -6,6 +6,7 @@
 #include "dragon_tiger/VipPlayerSeatUI.h"
 #include "engine/SceneProperty.h"
 #include "platform/Texture.h"
+#include "ui/Label.h"
 #include "ui/Picture.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <QQmlComponent>
 
 #include <array>
+#include <vector>
 
 class DragonTigerRemoteChip;
 
@@ -46,6 +48,9 @@ class OtherPlayers : public TablePart {
     SCENE_VALUE(QColor, playerWinColor, QColor::fromRgbF(1, 0.78f, 0.08f, 1))
     SCENE_VALUE(QColor, playerLoseColor, QColor::fromRgbF(0.1f, 0.45f, 1, 1))
     SCENE_VALUE(QUrl, playerResultGlowSprite, {})  // made once when the scene gives none
+    // Results of other players floating over one place at once at the most; more would only pile up unread
+    // over the same spot, and a crowd's thousands, made in one frame, would stall the table.
+    SCENE_VALUE(int, maximumResultsPerPlace, 3)
 
 public:
     std::array<VipPlayerSeatUI*, 6> Seats() const;
@@ -76,6 +81,7 @@ private:
     Routine ReturnRemoteWinningChipsAfterDelay(DragonTigerBetResultPayload result, QPointer<SceneObject> place);
     Routine AnimateRemoteWinningChipToProfile(QPointer<SceneObject> chip, QPointer<SceneObject> place);
 
+    std::vector<std::pair<const SceneObject*, QPointer<Label>>> resultTexts;  // each result text and its place
     RoutineHandle otherPlayerMovementRoutine;
     QPointF otherPlayersRestPosition;
     bool otherPlayersRestKnown = false;

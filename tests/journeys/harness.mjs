@@ -36,11 +36,14 @@ function waitFor(predicate, what, ms = 20000) {
 }
 
 export class Journey {
-  static async start({ speed = 1, seed = 7, display } = {}) {
+  // `crowdRate` streams that many other players' bets a second at the Dragon Tiger table; `size` is the
+  // window's, such as '1600x720'.
+  static async start({ speed = 1, seed = 7, display, crowdRate = 0, size } = {}) {
     const journey = new Journey();
+    journey.crowdRate = crowdRate;
     await journey.#startDisplay(display);
     await journey.#startServer(speed, seed);
-    await journey.#startApp();
+    await journey.#startApp(size);
     return journey;
   }
 
@@ -72,7 +75,7 @@ export class Journey {
   async #startServer(speed, seed, port = 0) {
     this.serverSettings = { speed, seed };
     const server = spawn('node', [join(root, 'sandbox', 'server.js'), '--port', String(port), '--data', join(this.folder, 'server'),
-      '--seed', String(seed), '--speed', String(speed)], { stdio: ['ignore', 'pipe', 'pipe'] });
+      '--seed', String(seed), '--speed', String(speed), '--crowd-rate', String(this.crowdRate)], { stdio: ['ignore', 'pipe', 'pipe'] });
     this.#processes.push(server);
     this.server = server;
     const from = this.serverLog.length;
@@ -98,8 +101,9 @@ export class Journey {
     if (process.env.ZORVIK_SHOTS) await this.send(`shot ${join(process.env.ZORVIK_SHOTS, name)}.png`);
   }
 
-  async #startApp() {
-    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.origin, '--data', join(this.folder, 'app')], {
+  async #startApp(size) {
+    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.origin, '--data', join(this.folder, 'app'),
+      ...(size ? ['--size', size] : [])], {
       stdio: ['pipe', 'pipe', 'pipe'],
       env: { ...process.env, DISPLAY: this.display, QT_QPA_PLATFORM: 'xcb', QT_IM_MODULE: 'qtvirtualkeyboard' },
     });
