@@ -10,6 +10,12 @@ Picture {
     sprite: Theme.art("dragon_tiger/card_fire_" + (frame < 10 ? "0" : "") + frame)
     onActiveChanged: frame = 0
 
+    // The frames stay loaded while it burns: a frame let go is decoded again at its next turn, on every frame.
+    Repeater {
+        model: root.active ? 12 : 0
+        Image { visible: false; source: Theme.art("dragon_tiger/card_fire_" + (index < 10 ? "0" : "") + index) }
+    }
+
     Timer {
         interval: 1000 / 15
         repeat: true
