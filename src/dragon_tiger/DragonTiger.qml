@@ -349,19 +349,24 @@ SceneObject {
         position: Qt.point(310, -84)
         size: Qt.size(340, 200)
     }
-    Picture {
-        id: dragonWin
-        name: "DragonWinAnimation"
-        position: Qt.point(-310, -84)
-        size: Qt.size(360, 216)
-        active: false
-    }
-    Picture {
-        id: tigerWin
-        name: "TigerWinAnimation"
-        position: Qt.point(310, -84)
-        size: Qt.size(360, 216)
-        active: false
+    // The win frames come to the front of their own layer, never over a popup opened meanwhile
+    SceneObject {
+        name: "WinLayer"
+        fill: true
+        Picture {
+            id: dragonWin
+            name: "DragonWinAnimation"
+            position: Qt.point(-310, -84)
+            size: Qt.size(360, 216)
+            active: false
+        }
+        Picture {
+            id: tigerWin
+            name: "TigerWinAnimation"
+            position: Qt.point(310, -84)
+            size: Qt.size(360, 216)
+            active: false
+        }
     }
 
     // Three VIP seats a side, the top one first, and the crowd's corner
