@@ -13,7 +13,11 @@ Picture {
     // The frames stay loaded while it burns: a frame let go is decoded again at its next turn, on every frame.
     Repeater {
         model: root.active ? 12 : 0
-        Image { visible: false; source: Theme.art("dragon_tiger/card_fire_" + (index < 10 ? "0" : "") + index) }
+        Image {
+            required property int index
+            visible: false
+            source: Theme.art("dragon_tiger/card_fire_" + (index < 10 ? "0" : "") + index)
+        }
     }
 
     Timer {
