@@ -10,12 +10,13 @@ Picture {
     sprite: Theme.art("dragon_tiger/card_fire_" + (frame < 10 ? "0" : "") + frame)
     onActiveChanged: frame = 0
 
-    // The frames stay loaded while it burns: a frame let go is decoded again at its next turn, on every frame.
+    // The frames stay loaded, read once off the frame loop: a frame let go would be decoded again at its next turn.
     Repeater {
-        model: root.active ? 12 : 0
+        model: 12
         Image {
             required property int index
             visible: false
+            asynchronous: true
             source: Theme.art("dragon_tiger/card_fire_" + (index < 10 ? "0" : "") + index)
         }
     }
