@@ -36,14 +36,18 @@ function waitFor(predicate, what, ms = 20000) {
 }
 
 export class Journey {
-  // `crowdRate` streams that many other players' bets a second at the Dragon Tiger table; `size` is the
-  // window's, such as '1600x720'.
-  static async start({ speed = 1, seed = 7, display, crowdRate = 0, size } = {}) {
+  // `front`, when given, is handed the server's origin and answers the origin that the app talks to, such as
+  // a relay that watches the traffic.
+  // `size` is the window's size in pixels, such as '1600x720'.
+  // `crowdRate` streams that many other players' bets a second at the Dragon Tiger table.
+  static async start({ speed = 1, seed = 7, display, front, size, crowdRate = 0 } = {}) {
     const journey = new Journey();
     journey.crowdRate = crowdRate;
     await journey.#startDisplay(display);
     await journey.#startServer(speed, seed);
-    await journey.#startApp(size);
+    if (front) journey.appOrigin = await front(journey.origin);
+    journey.size = size;
+    await journey.#startApp();
     return journey;
   }
 
@@ -101,9 +105,9 @@ export class Journey {
     if (process.env.ZORVIK_SHOTS) await this.send(`shot ${join(process.env.ZORVIK_SHOTS, name)}.png`);
   }
 
-  async #startApp(size) {
-    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.origin, '--data', join(this.folder, 'app'),
-      ...(size ? ['--size', size] : [])], {
+  async #startApp() {
+    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.appOrigin ?? this.origin, '--data', join(this.folder, 'app'),
+      ...(this.size ? ['--size', this.size] : [])], {
       stdio: ['pipe', 'pipe', 'pipe'],
       env: { ...process.env, DISPLAY: this.display, QT_QPA_PLATFORM: 'xcb', QT_IM_MODULE: 'qtvirtualkeyboard' },
     });
@@ -139,6 +143,16 @@ export class Journey {
       if (Date.now() - started > ms) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(answer)}`);
       await this.send('wait 0.2');
     }
+  }
+
+  // Runs `check` every 50 ms of the app's time until it holds; fails after `seconds`.
+  async poll(what, check, seconds = 30) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      if (await check()) return;
+      await this.send('wait 0.05');
+    }
+    throw new Error(`waited ${seconds} s in vain for ${what}`);
   }
 
   async scene(name, ms = 30000) {

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -324,8 +325,12 @@ void Driver::Press(QPointF at, int frames, QPointF moveBy, const Reply& reply) {
             disconnect(*connection);
             if (!moveBy.isNull())
                 send(QEvent::MouseMove, position, Qt::LeftButton);
+            // The monotonic clock that Node's process.hrtime reads too, so that a server on this machine can
+            // tell how long a tapped request took to reach it.
+            const double releasedAt =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
             send(QEvent::MouseButtonRelease, position, Qt::NoButton);
-            AfterFrames(1, [reply] { reply({}); });
+            AfterFrames(1, [reply, releasedAt] { reply({{"releasedAt", releasedAt}}); });
         });
 }
 
