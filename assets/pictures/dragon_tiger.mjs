@@ -242,8 +242,10 @@ function waitingPanel() {
 
 function roadCell() {
   const d = new Doc(40, 40);
-  d.add(el('rect', { x: 0.5, y: 0.5, width: 39, height: 39, rx: 4, fill: '#0C061C', stroke: '#4A2F6B', 'stroke-width': 1 }));
-  d.add(el('path', { d: 'M4,1.5H36', stroke: '#FFFFFF', 'stroke-width': 1, opacity: 0.08 }));
+  // The empty grid must read on the panel's dark well: a lit rim, a sunken middle and a faint ring where a result goes.
+  d.add(el('rect', { x: 1, y: 1, width: 38, height: 38, rx: 5, fill: '#1A1033', stroke: '#8A6BC0', 'stroke-width': 1.5, opacity: 0.95 }));
+  d.add(el('circle', { cx: 20, cy: 20, r: 12.5, fill: 'none', stroke: '#B89AE8', 'stroke-width': 1, opacity: 0.28 }));
+  d.add(el('path', { d: 'M5,2.5H35', stroke: '#FFFFFF', 'stroke-width': 1, opacity: 0.16 }));
   return d;
 }
 

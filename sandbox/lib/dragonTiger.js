@@ -2,7 +2,8 @@
 // Dragon Tiger: rounds for ever in the room DRAGON_TIGER_ROOM. A round is betting (15 s), locked
 // (3 s, the cards lie face down) and result (4 s: the cards turn, the bets are paid and 2 s later
 // each bet's outcome is announced); --speed divides every phase. Six VIP players and a crowd bet,
-// win and lose with play money of their own that never touches a real player's wallet.
+// win and lose with play money of their own that never touches a real player's wallet. A crowd rate
+// above 0 adds that many crowd bets a second, in real time, all through each betting phase.
 const crypto = require('node:crypto');
 const { refuse, Malformed } = require('./http');
 const wallet = require('./wallet');
@@ -29,8 +30,8 @@ const newDeck = (random) => random.shuffle(Suits.flatMap((suit) => Ranks.map((ra
 
 class DragonTiger {
   // `random` holds two streams: `cards` (the deck) and `crowd` (who else bets what, and when).
-  constructor({ store, accounts, bus, io, random, speed, origin, walletOf }) {
-    Object.assign(this, { store, accounts, bus, io, random, speed, walletOf });
+  constructor({ store, accounts, bus, io, random, speed, origin, walletOf, crowdRate = 0 }) {
+    Object.assign(this, { store, accounts, bus, io, random, speed, walletOf, crowdRate });
     this.state = store.state.dragonTiger;
     this.timers = new Set();
     this.deck = [];
@@ -58,10 +59,14 @@ class DragonTiger {
   }
 
   after(baseMs, action) {
+    this.afterReal(baseMs / this.speed, action);
+  }
+
+  afterReal(ms, action) {
     const timer = setTimeout(() => {
       this.timers.delete(timer);
       action();
-    }, baseMs / this.speed);
+    }, ms);
     this.timers.add(timer);
   }
 
@@ -220,6 +225,25 @@ class DragonTiger {
         this.announceBet({ betId: objectId(), userId, selection, amount: paise }, round);
       });
     }
+    if (this.crowdRate > 0) this.streamCrowd(round, side);
+  }
+
+  // The crowd rate's bets, every 50 ms of real time until betting closes, from the players online.
+  streamCrowd(round, side) {
+    const crowd = this.random.crowd;
+    const tickMs = 50;
+    let owed = 0;
+    const tick = () => {
+      if (round !== this.round || round.status !== 'BETTING') return;
+      for (owed += (this.crowdRate * tickMs) / 1000; owed >= 1; owed--) {
+        const { userId } = crowd.pick(round.others);
+        const paise = crowd.pick([10, 50, 100, 500, 1000]) * 100;
+        round.crowdBets.push({ userId, selection: side(), amount: paise });
+        this.announceBet({ betId: objectId(), ...round.crowdBets.at(-1) }, round);
+      }
+      this.afterReal(tickMs, tick);
+    };
+    this.afterReal(tickMs, tick);
   }
 
   announceBet(bet, round) {

@@ -76,3 +76,19 @@ test('the same seed deals the same cards', async () => {
   assert.deepEqual(first.slice(0, n), second.slice(0, n));
   await Promise.all([one.stop(), two.stop()]);
 });
+
+test('a crowd rate streams that many bets a second through the betting phase, each settled', async () => {
+  const sandbox = await startSandbox({ speed: 5, seed: 3, crowdRate: 200 });
+  const { token } = await guest(sandbox);
+  const socket = connect(sandbox.origin, token, Room);
+  const round = await next(socket, 'ROUND_CREATED');
+  await next(socket, 'ROUND_SETTLED', (p) => p.roundId === round.roundId, 10000);
+  await next(socket, 'ROUND_CREATED', undefined, 10000);
+  const ofRound = (event) => socket.seen.filter(([name, p]) => name === event && p.roundId === round.roundId).length;
+  // Betting lasts 3 s at speed 5: about 600 streamed bets besides the few planned ones.
+  const bets = ofRound('DRAGON_TIGER_BET_PLACED');
+  assert.ok(bets > 500 && bets < 700, `${bets} bets`);
+  assert.equal(ofRound('DRAGON_TIGER_BET_RESULT'), bets);
+  socket.close();
+  await sandbox.stop();
+});

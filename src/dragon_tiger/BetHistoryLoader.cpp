@@ -6,6 +6,7 @@
 #include "dragon_tiger/DragonTigerRules.h"
 #include "dragon_tiger/HistoryResultItem.h"
 
+#include <algorithm>
 #include <exception>
 
 void BetHistoryLoader::LoadBetHistoryFromAPI() {
@@ -71,20 +72,43 @@ void BetHistoryLoader::ApplyAnswer(const Json::Value& answer) {
         return;
     }
     ResultStrip& strip = table->strip;
-    strip.Clear();
+    // The results the strip would show, oldest first: only the newest fit.
+    std::vector<std::pair<std::size_t, QString>> shown;
+    for (std::size_t i = list->size(); i-- > 0;) {
+        if (const auto side = GetBetHistoryResult((*list)[i]))
+            shown.emplace_back(i, ResultCode(*side));
+    }
+    const std::size_t room = std::size_t(std::max(0, strip.maximumHistoryCount));
+    if (shown.size() > room)
+        shown.erase(shown.begin(), shown.end() - std::ptrdiff_t(room));
+    QStringList codes;
+    for (const auto& [index, code] : shown)
+        codes << code;
+    // An answer that shows what the strip already shows (as after every settled round) keeps its chips.
+    const bool same = codes == strip.history && strip.historyItemInstances.size() == shown.size() &&
+                      std::all_of(strip.historyItemInstances.begin(), strip.historyItemInstances.end(),
+                                  [](const auto& chip) { return !chip.isNull(); });
+    if (same) {
+        strip.historyRoundKeys.Clear();
+    } else {
+        strip.Clear();
+    }
     for (std::size_t i = list->size(); i-- > 0;) {
         const Json::Value& record = (*list)[i];
-        const auto side = GetBetHistoryResult(record);
-        if (!side)
+        if (!GetBetHistoryResult(record))
             continue;
-        const QString result = ResultCode(*side);
+        for (const QString& key : BetHistoryRoundKeys(record))
+            strip.AddHistoryRoundKey(key);
+    }
+    if (same)
+        return;
+    for (const auto& [i, result] : shown) {
+        const Json::Value& record = (*list)[i];
         try {
             if (!strip.AddHistory(result, true)) {
                 Log::Error(QStringLiteral("History item create nahi hua | API Index: %1").arg(i));
                 continue;
             }
-            for (const QString& key : BetHistoryRoundKeys(record))
-                strip.AddHistoryRoundKey(key);
         } catch (const std::exception& failure) {
             Log::Error(QStringLiteral("SMALL HISTORY ITEM ERROR | Round: %1 | Result: %2\n%3")
                            .arg(BetHistoryRoundKey(record), result, QString::fromUtf8(failure.what())));

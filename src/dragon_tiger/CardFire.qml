@@ -10,6 +10,17 @@ Picture {
     sprite: Theme.art("dragon_tiger/card_fire_" + (frame < 10 ? "0" : "") + frame)
     onActiveChanged: frame = 0
 
+    // The frames stay loaded, read once off the frame loop: a frame let go would be decoded again at its next turn.
+    Repeater {
+        model: 12
+        Image {
+            required property int index
+            visible: false
+            asynchronous: true
+            source: Theme.art("dragon_tiger/card_fire_" + (index < 10 ? "0" : "") + index)
+        }
+    }
+
     Timer {
         interval: 1000 / 15
         repeat: true

@@ -81,7 +81,7 @@ Routine ChipFlight::AnimateFlyingChip(QPointer<SceneObject> source, QPointer<Sce
     if (!source || !destination || !holder || sprite.isEmpty() || !flyingChipLayer || !flyingChipTemplate)
         co_return;
     QPointer<SceneObject> layer = flyingChipLayer;
-    QPointer<SceneObject> chip = Engine::Current()->Instantiate(flyingChipTemplate, layer);
+    QPointer<SceneObject> chip = TakeChip(holder, remote.has_value());
     if (!chip)
         co_return;
     if (remote && !IsBlank(remote->userId)) {
@@ -129,10 +129,43 @@ Routine ChipFlight::AnimateFlyingChip(QPointer<SceneObject> source, QPointer<Sce
     chip->SetAnchoredPosition(end);
     if (destination)
         table->Spawn(table->tweens.LandingBounce(destination));
-    if (holder)
-        PlaceChipInsideBetArea(chip, holder, landing);
-    else
+    if (!holder) {
         Engine::Current()->Destroy(chip);
+    } else {
+        PlaceChipInsideBetArea(chip, holder, landing);
+        if (remote)
+            TrimHolder(holder);
+    }
+}
+
+SceneObject* ChipFlight::TakeChip(SceneObject* holder, bool remote) {
+    SceneObject* reused = nullptr;
+    while (remote && !reused && !spareChips.empty()) {
+        reused = spareChips.back();
+        spareChips.pop_back();
+    }
+    const std::vector<SceneObject*> lying = remote && !reused ? holder->Children() : std::vector<SceneObject*>();
+    if (!lying.empty() && int(lying.size()) >= std::max(1, maximumOtherPlayersChips))
+        reused = lying.front();
+    if (reused && !flyingChipSize.isEmpty()) {
+        reused->SetParent(flyingChipLayer);
+        reused->SetSizeDelta(flyingChipSize);
+        return reused;
+    }
+    SceneObject* chip = Engine::Current()->Instantiate(flyingChipTemplate, flyingChipLayer);
+    if (chip && flyingChipSize.isEmpty())
+        flyingChipSize = chip->SizeDelta();
+    return chip;
+}
+
+void ChipFlight::TrimHolder(SceneObject* holder) {
+    const std::vector<SceneObject*> lying = holder->Children();
+    const int over = int(lying.size()) - std::max(1, maximumOtherPlayersChips);
+    for (int i = 0; i < over; ++i) {
+        lying[std::size_t(i)]->SetActive(false);
+        lying[std::size_t(i)]->SetParent(flyingChipLayer);
+        spareChips.emplace_back(lying[std::size_t(i)]);
+    }
 }
 
 void ChipFlight::PlaceChipInsideBetArea(SceneObject* chip, SceneObject* holder, QPointF point) {

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <vector>
 
 // A bet's chip flies on an arc from where it came from to its side's bet area, spinning and shrinking, and then
 // lies there, tilted and turned at a random spot, until the round is cleared or a win takes it away.
@@ -31,6 +32,9 @@ class ChipFlight : public TablePart {
     SCENE_VALUE(float, chipTiltYScale, 0.72f)
     SCENE_VALUE(float, placedChipYOffset, 15)
     SCENE_VALUE(float, placedChipSize, 55)
+    // Other players' chips lying in one holder at the most: past it, the oldest lifts off as the next one, so a
+    // busy table costs the same at its thousandth bet as at its first.
+    SCENE_VALUE(int, maximumOtherPlayersChips, 60)
 
 public:
     // Another player's chip: who bet it, how much and on which side, so that a win sends exactly it back.
@@ -57,5 +61,12 @@ public:
 
 private:
     void PlaceChipInsideBetArea(SceneObject* chip, SceneObject* holder, QPointF point);
+    // Another player's chip reuses a spare or the oldest of a full holder; others come from the template.
+    SceneObject* TakeChip(SceneObject* holder, bool remote);
+    // Lifts the oldest of other players' chips off a holder past its limit, and keeps them as spares.
+    void TrimHolder(SceneObject* holder);
     float Random(float from, float to) const;
+
+    QSizeF flyingChipSize;                          // the template's, which a reused chip gets back
+    std::vector<QPointer<SceneObject>> spareChips;  // lifted off a full holder, hidden, waiting for a bet
 };

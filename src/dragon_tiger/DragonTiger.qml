@@ -4,6 +4,7 @@ import Zorvik.Engine
 import Zorvik.Ui
 import Zorvik.Common
 import Zorvik.Cashier
+import Zorvik.Lobby
 import Zorvik.DragonTiger
 
 // The Dragon Tiger table: a felt table with its rail; the two cards and the timer between the emblems at the
@@ -122,6 +123,7 @@ SceneObject {
         chrome.profileImage: playerAvatar
         chrome.defaultProfileSprite: Theme.art("common/avatar_default")
         chrome.profileButton: profileButton
+        chrome.profilePanelManager: profileArea.manager
         chrome.shopButton: shopButton
         chrome.walletPanel: wallet
         chrome.walletPanelManager: wallet.manager
@@ -348,19 +350,24 @@ SceneObject {
         position: Qt.point(310, -84)
         size: Qt.size(340, 200)
     }
-    Picture {
-        id: dragonWin
-        name: "DragonWinAnimation"
-        position: Qt.point(-310, -84)
-        size: Qt.size(360, 216)
-        active: false
-    }
-    Picture {
-        id: tigerWin
-        name: "TigerWinAnimation"
-        position: Qt.point(310, -84)
-        size: Qt.size(360, 216)
-        active: false
+    // The win frames come to the front of their own layer, never over a popup opened meanwhile
+    SceneObject {
+        name: "WinLayer"
+        fill: true
+        Picture {
+            id: dragonWin
+            name: "DragonWinAnimation"
+            position: Qt.point(-310, -84)
+            size: Qt.size(360, 216)
+            active: false
+        }
+        Picture {
+            id: tigerWin
+            name: "TigerWinAnimation"
+            position: Qt.point(310, -84)
+            size: Qt.size(360, 216)
+            active: false
+        }
     }
 
     // Three VIP seats a side, the top one first, and the crowd's corner
@@ -579,9 +586,12 @@ SceneObject {
     MoreMenu { id: moreMenu }
     FullHistoryPanel { id: fullHistory }
     RulesSheet { id: rulesSheet }
-    // The lobby's wallet, opened by the add-coin button with the table's balance.
-    WalletPanel { id: wallet; active: false; records: records.manager; messages: toast.popup; payment: paymentPage.payment }
+
+    // The lobby's own account and cashier panels, opened from the avatar and the add-coin button
+    ProfilePanel { id: profileArea; manager.commonErrorPopup: toast.popup }
+    WalletPanel { id: wallet; records: records.manager; messages: toast.popup; payment: paymentPage.payment }
     RecordPanel { id: records }
     PaymentPage { id: paymentPage }
+
     Toast { id: toast }
 }

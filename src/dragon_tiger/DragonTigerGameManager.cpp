@@ -65,6 +65,7 @@ void DragonTigerGameManager::OnCreate() {
     SetupButtonListeners();
     if (chrome.fullHistoryPanel)
         chrome.fullHistoryPanel->SetActive(false);
+    chrome.HidePopups();
     cards.ResetCards();
     betting.UpdateUI();
     chrome.UpdateMusicIcons();

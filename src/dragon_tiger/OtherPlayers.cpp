@@ -253,7 +253,11 @@ void OtherPlayers::HandleDragonTigerBetResult(const DragonTigerBetResultPayload*
     SceneObject* place = GetPlayerResultTarget(result->userId);
     if (!place)
         return Log::Warning(QStringLiteral("RESULT TARGET NOT FOUND -> ") + result->userId);
-    Spawn(AnimatePlayerBetResult(place, *result, won));
+    std::erase_if(resultTexts, [](const auto& text) { return text.second.isNull(); });
+    const auto over = std::count_if(resultTexts.begin(), resultTexts.end(),
+                                    [place](const auto& text) { return text.first == place; });
+    if (IsPlayer(result->userId) || over < maximumResultsPerPlace)
+        Spawn(AnimatePlayerBetResult(place, *result, won));
     if (won && !IsPlayer(result->userId))
         Spawn(ReturnRemoteWinningChipsAfterDelay(*result, place));
 }
@@ -267,6 +271,11 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
     QPointer<Label> text = qobject_cast<Label*>(Engine::Current()->Instantiate(playerResultTextTemplate, layer));
     if (!text)
         co_return;
+    // A second result over the same place floats above the first, so both can be read.
+    const auto slot = std::count_if(resultTexts.begin(), resultTexts.end(), [&](const auto& shown) {
+        return shown.first == place.data() && !shown.second.isNull();
+    });
+    resultTexts.emplace_back(place, text);
     text->SetActive(true);
     text->SetText(won ? FormatNumber(result.winAmount, "#,0.##")
                       : QStringLiteral("-") + FormatNumber(result.betAmount, "#,0.##"));
@@ -280,7 +289,8 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
     fade->SetInteractable(false);
     fade->SetBlocksPointer(false);
     text->SetAsLastSibling();
-    const auto above = [&] { return place->WorldPosition() + QPointF(0, playerResultFloatDistance); };
+    const float height = playerResultFloatDistance + float(slot) * 34;
+    const auto above = [&] { return place->WorldPosition() + QPointF(0, height); };
     text->SetWorldPosition(above());
     text->SetScale(0.55f);
     // Up to 1.15, back to 1, a hold, then up and out; it follows its place until it goes.
@@ -324,22 +334,26 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
         Engine::Current()->Destroy(text);
 }
 
-QUrl OtherPlayers::GetPlayerResultGlowSprite() {
+QUrl OtherPlayers::GetPlayerResultGlowSprite(bool won) {
     if (!playerResultGlowSprite.isEmpty())
         return playerResultGlowSprite;
-    // A soft ring of radius 0.7 of the half size, fading out 0.2 to either side.
-    QImage ring(128, 128, QImage::Format_RGBA8888);
-    for (int y = 0; y < 128; ++y) {
-        for (int x = 0; x < 128; ++x) {
-            const double d = std::hypot(y - 63.5, x - 63.5) / 64;
-            const double v = std::abs(d - 0.7) / 0.2;
-            const double a = std::pow(1 - std::min(1.0, v), 2);
-            ring.setPixel(x, y, qRgba(255, 255, 255, int(std::lround(a * 255))));
+    // A soft ring of radius 0.7 of the half size, fading out 0.2 to either side, in the result's colour: a
+    // picture is drawn as it is, untinted.
+    Texture& made = won ? winGlowPicture : loseGlowPicture;
+    if (made.IsNull()) {
+        const QColor colour = won ? playerWinColor : playerLoseColor;
+        QImage ring(128, 128, QImage::Format_RGBA8888);
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                const double d = std::hypot(y - 63.5, x - 63.5) / 64;
+                const double v = std::abs(d - 0.7) / 0.2;
+                const double a = std::pow(1 - std::min(1.0, v), 2);
+                ring.setPixel(x, y, qRgba(colour.red(), colour.green(), colour.blue(), int(std::lround(a * 255))));
+            }
         }
+        made = Texture(ring);
     }
-    glowPicture = Texture(ring);
-    playerResultGlowSprite = glowPicture.Url();
-    return playerResultGlowSprite;
+    return made.Url();
 }
 
 Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won) {
@@ -350,7 +364,7 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
     if (!glow)
         co_return;
     glow->SetName(won ? QStringLiteral("WinnerGoldGlow") : QStringLiteral("LoserBlueGlow"));
-    glow->SetSprite(GetPlayerResultGlowSprite());
+    glow->SetSprite(GetPlayerResultGlowSprite(won));
     glow->SetColor(won ? playerWinColor : playerLoseColor);
     glow->SetHitTarget(false);
     FadeGroup* fade = glow->AddComponent<FadeGroup>();

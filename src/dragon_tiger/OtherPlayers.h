@@ -6,6 +6,7 @@
 #include "dragon_tiger/VipPlayerSeatUI.h"
 #include "engine/SceneProperty.h"
 #include "platform/Texture.h"
+#include "ui/Label.h"
 #include "ui/Picture.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <QQmlComponent>
 
 #include <array>
+#include <vector>
 
 class DragonTigerRemoteChip;
 
@@ -45,7 +47,10 @@ class OtherPlayers : public TablePart {
     SCENE_VALUE(float, remoteWinChipReturnDelay, 0.15f)
     SCENE_VALUE(QColor, playerWinColor, QColor::fromRgbF(1, 0.78f, 0.08f, 1))
     SCENE_VALUE(QColor, playerLoseColor, QColor::fromRgbF(0.1f, 0.45f, 1, 1))
-    SCENE_VALUE(QUrl, playerResultGlowSprite, {})  // made once when the scene gives none
+    SCENE_VALUE(QUrl, playerResultGlowSprite, {})  // a gold and a blue one are made when the scene gives none
+    // Results of other players floating over one place at once at the most; more would only pile up unread
+    // over the same spot, and a crowd's thousands, made in one frame, would stall the table.
+    SCENE_VALUE(int, maximumResultsPerPlace, 2)
 
 public:
     std::array<VipPlayerSeatUI*, 6> Seats() const;
@@ -72,12 +77,13 @@ private:
     void PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId);
     Routine AnimatePlayerBetResult(QPointer<SceneObject> place, DragonTigerBetResultPayload result, bool won);
     Routine PlayPlayerResultGlow(QPointer<SceneObject> place, bool won);
-    QUrl GetPlayerResultGlowSprite();
+    QUrl GetPlayerResultGlowSprite(bool won);
     Routine ReturnRemoteWinningChipsAfterDelay(DragonTigerBetResultPayload result, QPointer<SceneObject> place);
     Routine AnimateRemoteWinningChipToProfile(QPointer<SceneObject> chip, QPointer<SceneObject> place);
 
+    std::vector<std::pair<const SceneObject*, QPointer<Label>>> resultTexts;  // each result text and its place
     RoutineHandle otherPlayerMovementRoutine;
     QPointF otherPlayersRestPosition;
     bool otherPlayersRestKnown = false;
-    Texture glowPicture;
+    Texture winGlowPicture, loseGlowPicture;
 };

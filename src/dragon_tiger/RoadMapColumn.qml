@@ -2,7 +2,8 @@ import QtQuick
 import Zorvik.Engine
 import Zorvik.Ui
 
-// One Big Road column: five cells, the top one first, each a ring picture with its result's code over it.
+// One Big Road column: five cells, the top one first, each a ring picture with its result's code over it. The
+// empty cell's ground is a plain decoration, so that the cell's one picture is its result's.
 SceneObject {
     name: "RoadMapColumn"
     size: Qt.size(38, 198)
@@ -15,7 +16,7 @@ SceneObject {
 
     component Cell: SceneObject {
         size: Qt.size(38, 38)
-        Picture { fill: true; sprite: Theme.art("dragon_tiger/road_cell") }
+        Image { anchors.fill: parent; source: Theme.art("dragon_tiger/road_cell"); smooth: true; mipmap: true }
         Picture { name: "Result"; fill: true; preserveAspect: true }
         Label { fill: true; text: ""; bold: true; fontSize: 18; active: false }
     }

@@ -160,6 +160,18 @@ void TableChrome::SetupMoreMenu() {
         commonRulesPopup->Close();
 }
 
+void TableChrome::HidePopups() {
+    SetObjectActive(walletPanel, false);
+    SetObjectActive(ProfilePanel(), false);
+}
+
+// The panel, not the area that holds it with its popups, which stays active all along.
+SceneObject* TableChrome::ProfilePanel() const {
+    if (!profilePanelManager)
+        return nullptr;
+    return profilePanelManager->profilePanel ? profilePanelManager->profilePanel.data() : profilePanelManager->Object();
+}
+
 void TableChrome::ToggleMoreMenu() { moreMenuOpen ? CloseMoreMenu() : OpenMoreMenu(); }
 
 void TableChrome::OpenMoreMenu() {
@@ -234,9 +246,26 @@ void TableChrome::OnRuleClicked() {
     Log::Info(QStringLiteral("DRAGON TIGER RULES POPUP OPEN"));
 }
 
+ProfilePanelManager* TableChrome::ProfileManager() {
+    if (!profilePanelManager)
+        profilePanelManager = Engine::Current()->FindFirst<ProfilePanelManager>();
+    return profilePanelManager;
+}
+
+WalletPanelManager* TableChrome::WalletManager() {
+    if (!walletPanelManager && walletPanel)
+        walletPanelManager = walletPanel->FindInChildren<WalletPanelManager>(true);
+    if (!walletPanelManager)
+        walletPanelManager = Engine::Current()->FindFirst<WalletPanelManager>();
+    return walletPanelManager;
+}
+
 void TableChrome::OnProfileButtonClicked() {
-    // The profile panel is not placed in this scene yet.
-    Log::Error(QStringLiteral("ProfilePanelManager assign nahi hai."));
+    ProfilePanelManager* manager = ProfileManager();
+    if (!manager)
+        return Log::Error(QStringLiteral("ProfilePanelManager assign nahi hai."));
+    BringToFront(manager->Object());
+    manager->OpenProfilePanel();
 }
 
 void TableChrome::OnAddCoinClicked() {
@@ -245,20 +274,17 @@ void TableChrome::OnAddCoinClicked() {
     if (!walletPanel)
         return Log::Error(QStringLiteral("DragonTiger: WalletPanel assign nahi hai."));
     BringToFront(walletPanel);
-    if (!walletPanelManager)
-        walletPanelManager = walletPanel->FindInChildren<WalletPanelManager>(true);
-    if (!walletPanelManager)
-        walletPanelManager = Engine::Current()->FindFirst<WalletPanelManager>();
-    if (!walletPanelManager)
+    WalletPanelManager* manager = WalletManager();
+    if (!manager)
         return Log::Error(QStringLiteral("DragonTiger: WalletPanelManager nahi mila."));
-    walletPanelManager->OpenDepositPage();
-    walletPanelManager->SetWalletBalance(Decimal::FromDouble(table->betting.balance).value_or(Decimal()));
+    manager->OpenDepositPage();
+    manager->SetWalletBalance(Decimal::FromDouble(table->betting.balance).value_or(Decimal()));
     Log::Info(QStringLiteral("DRAGON TIGER WALLET OPEN -> ") + walletPanel->Name());
 }
 
 TableChrome::Popups TableChrome::OpenPopups() const {
-    return {false, ActiveInHierarchy(walletPanel), commonRulesPopup && commonRulesPopup->IsOpen(),
-            ActiveInHierarchy(fullHistoryPanel)};
+    return {ActiveInHierarchy(ProfilePanel()), ActiveInHierarchy(walletPanel),
+            commonRulesPopup && commonRulesPopup->IsOpen(), ActiveInHierarchy(fullHistoryPanel)};
 }
 
 // --- Full history

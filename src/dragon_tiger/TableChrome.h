@@ -5,6 +5,7 @@
 #include "dragon_tiger/FullHistoryPanelController.h"
 #include "dragon_tiger/TablePart.h"
 #include "engine/SceneProperty.h"
+#include "lobby/ProfilePanelManager.h"
 #include "platform/Texture.h"
 #include "ui/Button.h"
 #include "ui/Picture.h"
@@ -21,6 +22,7 @@ class TableChrome : public TablePart {
     SCENE_REF(Picture, profileImage)
     SCENE_VALUE(QUrl, defaultProfileSprite, QUrl())
     SCENE_REF(Button, profileButton)
+    SCENE_REF(ProfilePanelManager, profilePanelManager)
     SCENE_REF(Button, shopButton)
     SCENE_REF(SceneObject, walletPanel)
     SCENE_REF(WalletPanelManager, walletPanelManager)  // unset: the first below walletPanel, else in the scenes
@@ -68,6 +70,8 @@ public:
     void ToggleSound();
 
     void SetupMoreMenu();
+    // The profile and the wallet wait closed until their buttons open them.
+    void HidePopups();
     void ToggleMoreMenu();
     void OpenMoreMenu();
     void CloseMoreMenu();
@@ -95,6 +99,9 @@ private:
     };
     Popups OpenPopups() const;
     FullHistoryPanelController* HistoryController();
+    ProfilePanelManager* ProfileManager();
+    SceneObject* ProfilePanel() const;
+    WalletPanelManager* WalletManager();
     void ForceOpenFullHistoryPanelVisual();
     void ShowProfileSprite(const QUrl& sprite);
     Routine AnimateMoreMenuSlide(QPointF start, QPointF target, bool hide);

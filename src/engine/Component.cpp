@@ -6,7 +6,16 @@ Component::Component(QObject* parent) : QObject(parent) {}
 
 Component::~Component() { StopAllRoutines(); }
 
-SceneObject* Component::Object() const { return qobject_cast<SceneObject*>(parent()); }
+SceneObject* Component::Object() const {
+    QObject* owner = parent();
+    if (!owner)
+        return nullptr;
+    if (owner != objectParent) {
+        objectParent = owner;
+        cachedObject = qobject_cast<SceneObject*>(owner);
+    }
+    return cachedObject;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value)

@@ -73,4 +73,7 @@ private:
     bool started = false;
     bool destroyed = false;
     std::vector<std::weak_ptr<RoutineState>> routines;
+    // The object, looked up again only when the parent changes: every frame asks it of every component.
+    mutable QPointer<QObject> objectParent;
+    mutable SceneObject* cachedObject = nullptr;
 };

@@ -74,6 +74,38 @@ TEST_F(ChromeTest, APressOnAPopupOverTheHistoryButtonIsThePopups) {
     EXPECT_EQ(Requests("bet/history"), 2);
 }
 
+TEST_F(ChromeTest, TheLobbysProfileAndWalletOpenHereAndLockTheTableWhileOpen) {
+    ASSERT_TRUE(Sit());
+    TableChrome& chrome = table->chrome;
+    ASSERT_TRUE(chrome.profilePanelManager && chrome.walletPanelManager);
+    SceneObject* profile = chrome.profilePanelManager->profilePanel;
+    EXPECT_FALSE(profile->ActiveInHierarchy()) << "both wait closed";
+    EXPECT_FALSE(chrome.walletPanel->ActiveInHierarchy());
+    OpenBetting("r1");
+    ASSERT_TRUE(CanBet());
+
+    chrome.profileButton->Click();
+    Step();
+    EXPECT_TRUE(profile->ActiveInHierarchy());
+    EXPECT_FALSE(CanBet());
+    EXPECT_FALSE(chrome.shopButton->Interactable());
+    chrome.profilePanelManager->CloseProfilePanel();
+    Step();
+    EXPECT_TRUE(CanBet());
+
+    chrome.shopButton->Click();
+    Step();
+    EXPECT_TRUE(chrome.walletPanel->ActiveInHierarchy());
+    EXPECT_TRUE(chrome.walletPanelManager->depositPage->ActiveInHierarchy());
+    EXPECT_EQ(chrome.walletPanelManager->walletBalanceText->Text(), "1,000") << "the table's balance";
+    EXPECT_FALSE(CanBet());
+    PressOn(chrome.historyButton);
+    EXPECT_FALSE(HistoryOpen()) << "a press in the wallet is the wallet's";
+    chrome.walletPanelManager->CloseWalletPanel();
+    Step();
+    EXPECT_TRUE(CanBet());
+}
+
 TEST(BigRoad, StreaksGoDownThenTurnRightAndNewStreaksStartFromTheirCount) {
     using Cells = std::vector<RoadCell>;
     const struct {

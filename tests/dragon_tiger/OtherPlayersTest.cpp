@@ -139,3 +139,139 @@ TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown
 }
 
 }  // namespace
+
+// Objects under `object`, itself included, shown or not.
+std::size_t Subtree(const SceneObject* object) {
+    return object ? object->FindAllInChildren<SceneObject>(true).size() : 0;
+}
+
+TEST_F(OtherPlayersTest, FiftyCrowdedRoundsLeaveEveryPlaceAtRestAndNothingBehind) {
+    QByteArray records;
+    for (int i = 0; i < 60; ++i)
+        records += QByteArray(i ? "," : "") + R"({"winner":")" + (i % 3 ? "DRAGON" : "TIGER") +
+                   R"(","dragonCard":"HK","tigerCard":"S2"})";
+    answers["bet/history"] = {200, R"({"success":true,"data":[)" + records + "]}"};
+    ASSERT_TRUE(Sit());
+    Seat(Players);
+    OpenBetting("r0");
+    OtherPlayers& others = table->others;
+    SceneObject* scene = table->Object();
+    FullHistoryPanelController* history = table->chrome.fullHistoryPanelController;
+    auto accounted = [&] {
+        std::size_t shown = 0;
+        for (const auto& chip : table->strip.historyItemInstances)
+            shown += chip ? Subtree(chip->Object()) : 0;
+        for (const auto& chip : history->createdItems)
+            shown += chip ? Subtree(chip->Object()) : 0;
+        for (const auto& list : {history->createdRoadMapColumns, history->createdCardHistoryItems}) {
+            for (const auto& object : list)
+                shown += Subtree(object);
+        }
+        return Subtree(scene) - shown;
+    };
+    struct Rest {
+        SceneObject* place;
+        QPointF position;
+        QVector2D scale;
+    };
+    std::vector<Rest> rest;
+    auto keep = [&](SceneObject* place) {
+        if (place)
+            rest.push_back({place, place->AnchoredPosition(), place->Scale()});
+    };
+    for (VipPlayerSeatUI* seat : others.Seats()) {
+        keep(seat->Object());
+        keep(seat->betMovementTarget);
+        keep(seat->ResultTarget());
+    }
+    for (SceneObject* place : std::initializer_list<SceneObject*>{
+             others.otherPlayersPanel, others.otherPlayersBetSource, others.profileImage,
+             table->betting.dragonBetButton, table->betting.tieBetButton, table->betting.tigerBetButton})
+        keep(place);
+    const std::size_t before = accounted();
+
+    const char* bettors[] = {"v1", "v2", "v3", "v5", "p1", "p2", "p3"};  // four seated, three in the crowd
+    const char* sides[] = {"DRAGON", "TIGER", "TIE"};
+    const int amounts[] = {10, 50, 100, 500, 1000};
+    for (int r = 1; r <= 50; ++r) {
+        const QByteArray id = "r" + QByteArray::number(r);
+        OpenBetting(id.constData());
+        std::vector<std::pair<const char*, const char*>> bets;
+        for (int i = 0; i < 40; ++i) {
+            bets.emplace_back(bettors[(i + r) % 7], sides[(i * 5 + r) % 3]);
+            OtherBet(QStringLiteral(R"({"userId":"%1","roundId":"%2","betAmount":%3,"betOn":"%4"})")
+                         .arg(bets.back().first, id, QString::number(amounts[i % 5]), bets.back().second)
+                         .toUtf8()
+                         .constData());
+            if (i % 4 == 3)
+                Step(0.02);  // several bets land in one frame, and lean over each other
+        }
+        Step(0.05, 12);
+        RoundLocked(QByteArray(R"({"roundId":")" + id + R"("})").constData());
+        Step(0.1, 3);
+        const char* winner = sides[r % 3];
+        RoundSettled(QByteArray(R"({"roundId":")" + id + R"(","winner":")" + winner +
+                                R"(","dragonCard":"SK","tigerCard":"H10"})")
+                         .constData());
+        Step(0.1, 25);
+        for (const auto& [user, side] : bets) {
+            const bool won = QLatin1String(side) == QLatin1String(winner);
+            Raise(link->OnDragonTigerBetResult,
+                  Read<DragonTigerBetResultPayload>(QByteArray(R"({"userId":")" + QByteArray(user) +
+                                                               R"(","roundId":")" + id + R"(","status":")" +
+                                                               (won ? "WON" : "LOST") + R"(","betOn":")" + side +
+                                                               R"(","betAmount":100,"winAmount":200})")
+                                                        .constData()));
+        }
+        Step(0.1, 40);
+        if (r == 25) {  // the full history in between, to show it takes nothing away when it closes
+            table->chrome.OnHistoryButtonClicked();
+            StepUntil([&] { return !history->requestRunning; });
+            Step(0.1, 3);
+            table->chrome.CloseFullHistoryPanel();
+        }
+    }
+    OpenBetting("r51");
+    Step(0.1, 2);
+
+    for (const Rest& place : rest) {
+        EXPECT_EQ(place.place->AnchoredPosition(), place.position) << place.place->Name().toStdString();
+        EXPECT_EQ(place.place->Scale(), place.scale) << place.place->Name().toStdString();
+    }
+    EXPECT_EQ(table->strip.historyItemInstances.size(), 50u);
+    EXPECT_EQ(accounted(), before) << "no chip, text or glow is left over";
+}
+
+TEST_F(OtherPlayersTest, ACrowdsThousandBetsAndResultsKeepTheTableBounded) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    SceneObject* holder = table->flight.vipDragonChipContainer;
+    for (int i = 0; i < 1000; ++i) {
+        OtherBet(QByteArray(R"({"userId":"p)" + QByteArray::number(i % 40) + R"(","betAmount":100,"betOn":"D"})")
+                     .constData());
+        if (i % 4 == 3)
+            Step(1.0 / 60);  // 240 bets a second
+    }
+    Step(0.05, 20);
+    const int lying = Chips(holder);
+    EXPECT_EQ(lying, table->flight.maximumOtherPlayersChips) << "the oldest chips lift off as the newest";
+    int tagged = 0;
+    for (SceneObject* chip : holder->Children())
+        tagged += chip->GetComponent<DragonTigerRemoteChip>() != nullptr;
+    EXPECT_EQ(tagged, lying);
+
+    // A thousand results at once: a few float over the crowd's panel, and every winner's chips go home.
+    for (int i = 0; i < 1000; ++i)
+        Raise(link->OnDragonTigerBetResult,
+              Read<DragonTigerBetResultPayload>(QByteArray(R"({"userId":"p)" + QByteArray::number(i % 40) +
+                                                           R"(","status":"WON","betOn":"DRAGON","winAmount":200})")
+                                                    .constData()));
+    SceneObject* layer = table->others.playerResultFlyLayer;
+    EXPECT_EQ(layer->FindAllInChildren<Label>(true).size(), std::size_t(table->others.maximumResultsPerPlace));
+    Step(0.1, 40);
+    EXPECT_EQ(Chips(holder), 0);
+    const auto& children = layer->Children();
+    EXPECT_EQ(std::count_if(children.begin(), children.end(), [](auto* c) { return c->ActiveSelf(); }), 0)
+        << "nothing is left floating; the lifted chips wait hidden for the next bets";
+}

@@ -39,8 +39,10 @@ export class Journey {
   // `front`, when given, is handed the server's origin and answers the origin that the app talks to, such as
   // a relay that watches the traffic.
   // `size` is the window's size in pixels, such as '1600x720'.
-  static async start({ speed = 1, seed = 7, display, front, size } = {}) {
+  // `crowdRate` streams that many other players' bets a second at the Dragon Tiger table.
+  static async start({ speed = 1, seed = 7, display, front, size, crowdRate = 0 } = {}) {
     const journey = new Journey();
+    journey.crowdRate = crowdRate;
     await journey.#startDisplay(display);
     await journey.#startServer(speed, seed);
     if (front) journey.appOrigin = await front(journey.origin);
@@ -77,7 +79,7 @@ export class Journey {
   async #startServer(speed, seed, port = 0) {
     this.serverSettings = { speed, seed };
     const server = spawn('node', [join(root, 'sandbox', 'server.js'), '--port', String(port), '--data', join(this.folder, 'server'),
-      '--seed', String(seed), '--speed', String(speed)], { stdio: ['ignore', 'pipe', 'pipe'] });
+      '--seed', String(seed), '--speed', String(speed), '--crowd-rate', String(this.crowdRate)], { stdio: ['ignore', 'pipe', 'pipe'] });
     this.#processes.push(server);
     this.server = server;
     const from = this.serverLog.length;
