@@ -1,6 +1,7 @@
 'use strict';
 // ZORVIK sandbox: the play-money stand-in for the game server and the payment provider.
-//   node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR]
+//   node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate N]
+// --crowd-rate adds N more crowd bets a second to every Dragon Tiger betting phase, for load.
 // Listens on 127.0.0.1 only; port 0 picks a free port. The first line printed holds the origin.
 const http = require('node:http');
 const path = require('node:path');
@@ -19,7 +20,7 @@ const { sendError, Malformed } = require('./lib/http');
 const { stream } = require('./lib/random');
 const wallet = require('./lib/wallet');
 
-const Usage = 'usage: node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR]';
+const Usage = 'usage: node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate N]';
 
 function fail(message) {
   console.error(`ZORVIK sandbox: ${message}`);
@@ -27,7 +28,7 @@ function fail(message) {
 }
 
 function parseArgs(argv) {
-  const options = { port: 8765, data: '', seed: undefined, speed: 1 };
+  const options = { port: 8765, data: '', seed: undefined, speed: 1, crowdRate: 0 };
   for (let i = 0; i < argv.length; i += 2) {
     const [name, value] = [argv[i], argv[i + 1]];
     if (value === undefined) fail(`${name} needs a value.\n${Usage}`);
@@ -35,13 +36,14 @@ function parseArgs(argv) {
     else if (name === '--data') options.data = path.resolve(value);
     else if (name === '--seed' && /^-?\d+$/.test(value)) options.seed = Number(value);
     else if (name === '--speed' && Number(value) > 0 && Number(value) <= 1000) options.speed = Number(value);
+    else if (name === '--crowd-rate' && /^\d+$/.test(value) && Number(value) <= 5000) options.crowdRate = Number(value);
     else fail(`bad option ${name} ${value}\n${Usage}`);
   }
   if (!options.data) fail(`--data DIR is required.\n${Usage}`);
   return options;
 }
 
-function start({ port, data, seed, speed }) {
+function start({ port, data, seed, speed, crowdRate }) {
   let store;
   try {
     store = new Store(data);
@@ -63,7 +65,7 @@ function start({ port, data, seed, speed }) {
     let app = null; // built below; registered first so that Socket.IO passes it every other request
     httpServer.on('request', (req, res) => app(req, res));
     const io = createRealtime(httpServer, { accounts });
-    const dragonTiger = new DragonTiger({ store, accounts, bus, io, speed, origin, walletOf, random: { cards: stream(seed, 'dragon-tiger cards'), crowd: stream(seed, 'dragon-tiger crowd') } });
+    const dragonTiger = new DragonTiger({ store, accounts, bus, io, speed, crowdRate, origin, walletOf, random: { cards: stream(seed, 'dragon-tiger cards'), crowd: stream(seed, 'dragon-tiger crowd') } });
     const soarix = new Soarix({ store, accounts, bus, io, speed, walletOf, random: stream(seed, 'soarix crash points') });
 
     app = express();
@@ -81,7 +83,7 @@ function start({ port, data, seed, speed }) {
 
     console.log(`ZORVIK sandbox listening on ${origin}`);
     console.log(`  REST ${origin}/api/v1/  socket ${origin} (path /socket.io)  payment host 127.0.0.1`);
-    console.log(`  data ${data}  speed x${speed}${seed === undefined ? '' : `  seed ${seed}`}`);
+    console.log(`  data ${data}  speed x${speed}${seed === undefined ? '' : `  seed ${seed}`}${crowdRate ? `  crowd ${crowdRate} bets/s` : ''}`);
     console.log('  demo mobiles: 9876543210 (Aarav Sharma, bank bound, winnings), 9123456780 (Priya Nair); one-time passwords print here as "SMS to +91 ..."');
     accounts.seedDemoPlayers();
     dragonTiger.start();

@@ -2,7 +2,8 @@
 // Dragon Tiger: rounds for ever in the room DRAGON_TIGER_ROOM. A round is betting (15 s), locked
 // (3 s, the cards lie face down) and result (4 s: the cards turn, the bets are paid and 2 s later
 // each bet's outcome is announced); --speed divides every phase. Six VIP players and a crowd bet,
-// win and lose with play money of their own that never touches a real player's wallet.
+// win and lose with play money of their own that never touches a real player's wallet. `crowdRate`
+// adds that many more crowd bets a second, all through each betting phase, to load the clients.
 const crypto = require('node:crypto');
 const { refuse, Malformed } = require('./http');
 const wallet = require('./wallet');
@@ -29,8 +30,8 @@ const newDeck = (random) => random.shuffle(Suits.flatMap((suit) => Ranks.map((ra
 
 class DragonTiger {
   // `random` holds two streams: `cards` (the deck) and `crowd` (who else bets what, and when).
-  constructor({ store, accounts, bus, io, random, speed, origin, walletOf }) {
-    Object.assign(this, { store, accounts, bus, io, random, speed, walletOf });
+  constructor({ store, accounts, bus, io, random, speed, crowdRate = 0, origin, walletOf }) {
+    Object.assign(this, { store, accounts, bus, io, random, speed, crowdRate, walletOf });
     this.state = store.state.dragonTiger;
     this.timers = new Set();
     this.deck = [];
@@ -107,6 +108,7 @@ class DragonTiger {
     });
     this.emit('DRAGON_TIGER_VIP_PLAYERS', this.vipPayload());
     this.scheduleCrowd(round);
+    this.streamCrowd(round);
     this.after(PhaseMs.betting, () => this.lock(round));
   }
 
@@ -220,6 +222,25 @@ class DragonTiger {
         this.announceBet({ betId: objectId(), userId, selection, amount: paise }, round);
       });
     }
+  }
+
+  // `crowdRate` bets a second of real time, in ticks of 20 ms, until betting closes.
+  streamCrowd(round) {
+    if (!this.crowdRate) return;
+    const crowd = this.random.crowd;
+    const TickMs = 20;
+    let owed = 0;
+    const tick = () => {
+      if (round !== this.round || round.status !== 'BETTING') return;
+      for (owed += (this.crowdRate * TickMs) / 1000; owed >= 1; owed--) {
+        const selection = crowd.chance(0.1) ? 'TIE' : crowd.chance(0.5) ? 'DRAGON' : 'TIGER';
+        const bet = { betId: objectId(), userId: `player-${crowd.int(1000, 9999)}`, selection, amount: crowd.pick([10, 50, 100, 500, 1000]) * 100 };
+        round.crowdBets.push(bet);
+        this.announceBet(bet, round);
+      }
+      this.after(TickMs * this.speed, tick);
+    };
+    tick();
   }
 
   announceBet(bet, round) {
