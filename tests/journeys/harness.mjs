@@ -36,8 +36,10 @@ function waitFor(predicate, what, ms = 20000) {
 }
 
 export class Journey {
-  static async start({ speed = 1, seed = 7, display } = {}) {
+  // `serverArgs` go to the server after its own, `nodeArgs` to the node that runs it.
+  static async start({ speed = 1, seed = 7, display, serverArgs = [], nodeArgs = [] } = {}) {
     const journey = new Journey();
+    journey.serverExtras = { serverArgs, nodeArgs };
     await journey.#startDisplay(display);
     await journey.#startServer(speed, seed);
     await journey.#startApp();
@@ -71,8 +73,9 @@ export class Journey {
 
   async #startServer(speed, seed, port = 0) {
     this.serverSettings = { speed, seed };
-    const server = spawn('node', [join(root, 'sandbox', 'server.js'), '--port', String(port), '--data', join(this.folder, 'server'),
-      '--seed', String(seed), '--speed', String(speed)], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const { serverArgs = [], nodeArgs = [] } = this.serverExtras ?? {};
+    const server = spawn('node', [...nodeArgs, join(root, 'sandbox', 'server.js'), '--port', String(port), '--data', join(this.folder, 'server'),
+      '--seed', String(seed), '--speed', String(speed), ...serverArgs], { stdio: ['ignore', 'pipe', 'pipe'] });
     this.#processes.push(server);
     this.server = server;
     const from = this.serverLog.length;
@@ -99,6 +102,7 @@ export class Journey {
   }
 
   async #startApp() {
+    this.appSpawnedAt = process.hrtime.bigint(); // the monotonic clock, which the app's own times use too
     const app = spawn(join(build, 'zorvik-drive'), ['--server', this.origin, '--data', join(this.folder, 'app')], {
       stdio: ['pipe', 'pipe', 'pipe'],
       env: { ...process.env, DISPLAY: this.display, QT_QPA_PLATFORM: 'xcb', QT_IM_MODULE: 'qtvirtualkeyboard' },

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -31,6 +32,9 @@ bool Shown(const QQuickItem* item) {
     }
     return true;
 }
+
+// The steady clock, which is the system's monotonic clock, so that another process can compare times.
+qint64 SteadyNanoseconds() { return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1); }
 
 SceneObject* AsObject(QObject* value) { return qobject_cast<SceneObject*>(value); }
 
@@ -176,12 +180,18 @@ void Driver::Execute(const QStringList& words, const QString& rest, const Reply&
             std::sort(values.begin(), values.end());
             return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
         };
+        const AppShell::Milestones shown = shell.Shown();
         return reply({{"drawn", double(costs.framesDrawn)},
                       {"steps", double(costs.stepMs.size())},
                       {"stepP50", percentile(costs.stepMs, 0.5)},
                       {"stepP99", percentile(costs.stepMs, 0.99)},
                       {"updateP50", percentile(costs.updateMs, 0.5)},
-                      {"updateP99", percentile(costs.updateMs, 0.99)}});
+                      {"updateP99", percentile(costs.updateMs, 0.99)},
+                      {"workP50", percentile(costs.workMs, 0.5)},
+                      {"workP99", percentile(costs.workMs, 0.99)},
+                      {"firstFrameAt", double(shown.firstFrameNs)},
+                      {"scene", shown.scene},
+                      {"sceneShownAt", double(shown.sceneShownNs)}});
     }
     if (command == "store") {
         // A stored entry as a finished sign-in leaves it, for journeys that begin past the sign-in.
@@ -310,23 +320,27 @@ void Driver::Press(QPointF at, int frames, QPointF moveBy, const Reply& reply) {
                           Qt::NoModifier);
         QGuiApplication::sendEvent(&window, &event);
     };
+    const qint64 pressedAt = SteadyNanoseconds();
     send(QEvent::MouseButtonPress, at, Qt::LeftButton);
     auto step = std::make_shared<int>(0);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection =
-        connect(&shell.Scenes(), &Engine::FrameDone, this, [this, step, connection, frames, at, moveBy, send, reply] {
-            ++*step;
-            const QPointF position = at + moveBy * (double(*step) / frames);
-            if (*step < frames) {
-                send(QEvent::MouseMove, position, Qt::LeftButton);
-                return;
-            }
-            disconnect(*connection);
-            if (!moveBy.isNull())
-                send(QEvent::MouseMove, position, Qt::LeftButton);
-            send(QEvent::MouseButtonRelease, position, Qt::NoButton);
-            AfterFrames(1, [reply] { reply({}); });
-        });
+    *connection = connect(&shell.Scenes(), &Engine::FrameDone, this,
+                          [this, step, connection, frames, at, moveBy, send, reply, pressedAt] {
+                              ++*step;
+                              const QPointF position = at + moveBy * (double(*step) / frames);
+                              if (*step < frames) {
+                                  send(QEvent::MouseMove, position, Qt::LeftButton);
+                                  return;
+                              }
+                              disconnect(*connection);
+                              if (!moveBy.isNull())
+                                  send(QEvent::MouseMove, position, Qt::LeftButton);
+                              const qint64 releasedAt = SteadyNanoseconds();
+                              send(QEvent::MouseButtonRelease, position, Qt::NoButton);
+                              AfterFrames(1, [reply, pressedAt, releasedAt] {
+                                  reply({{"pressedAt", double(pressedAt)}, {"releasedAt", double(releasedAt)}});
+                              });
+                          });
 }
 
 void Driver::Key(int key, const QString& text) {
