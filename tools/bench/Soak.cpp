@@ -108,7 +108,7 @@ struct Table {
                 eachFrame(elapsed);
             engine->Step(FrameSeconds);
             utcNow += qint64(FrameSeconds * 1000);
-            if (++steps % 8 == 0)
+            if (++steps % 32 == 0)
                 QCoreApplication::processEvents();
         }
     }

@@ -128,6 +128,20 @@ async function socketBurst(runs) {
   }
 }
 
+// A thousand rounds of each game with time stepped by hand, drawn on `display` as the app draws.
+async function soak(display) {
+  const games = [];
+  for (const game of ['dragon_tiger', 'soarix']) {
+    const result = await runJson(join(build, 'zorvik-bench-soak'), [game, ...(quick ? ['--rounds', '20', '--from', '10'] : [])],
+      { DISPLAY: display, QT_QPA_PLATFORM: 'xcb' });
+    const grid = result.roadGridMb === undefined ? ''
+      : `; of the ${result.totalGrowthMb.toFixed(1)} MB gained, the road grid's ${result.roadGridCells[1] - result.roadGridCells[0]} new cells hold ${result.roadGridMb.toFixed(1)} MB`;
+    log(`${game}: ${result.residentFromMb.toFixed(1)} MB at round ${result.from}, ${result.residentToMb.toFixed(1)} MB at round ${result.to}${grid}`);
+    games.push(result);
+  }
+  return games;
+}
+
 async function main() {
   const results = {};
   const record = (name, value, target) => (results[name] = { value: Number(value.toFixed(3)), target });
@@ -195,26 +209,19 @@ async function main() {
     const frames = await crowd.send('frames');
     log(`${frames.steps} frames of betting: together p99 ${frames.workP99.toFixed(2)} ms`);
     record('frame_crowd', frames.workP99 / FrameMs, 0.25);
+
+    await crowd.send('quit');
+    await new Promise((resolve) => (crowd.app.exitCode === null ? crowd.app.once('exit', resolve) : resolve()));
+    say('A thousand rounds of each game, time stepped by hand');
+    const games = await soak(crowd.display);
+    record('soak_growth', Math.max(...games.map((g) => g.growthMb)), 5);
+    record('soak_road_grid', games.find((g) => g.roadGridMb !== undefined).roadGridMb, null);
   } finally {
     await crowd.stop();
   }
 
   say('Socket events in a burst');
-  record('socket_burst', await socketBurst(quick ? 1 : 3), 1);
-
-  say('A thousand rounds of each game, time stepped by hand');
-  const soaks = [];
-  for (const game of ['dragon_tiger', 'soarix']) {
-    const soak = await runJson(join(build, 'zorvik-bench-soak'), [game, ...(quick ? ['--rounds', '20', '--from', '10'] : [])],
-      { QT_QPA_PLATFORM: 'offscreen', QT_QUICK_BACKEND: 'software' });
-    const grid = soak.roadGridMb === undefined ? ''
-      : `; of the ${soak.totalGrowthMb.toFixed(1)} MB gained, the road grid's ${soak.roadGridCells[1] - soak.roadGridCells[0]} new cells hold ${soak.roadGridMb.toFixed(1)} MB`;
-    log(`${game}: ${soak.residentFromMb.toFixed(1)} MB at round ${soak.from}, ${soak.residentToMb.toFixed(1)} MB at round ${soak.to}${grid}`);
-    soaks.push(soak);
-  }
-  record('soak_growth', Math.max(...soaks.map((s) => s.growthMb)), 5);
-  const soarix = soaks.find((s) => s.roadGridMb !== undefined);
-  record('soak_road_grid', soarix.roadGridMb, null);
+  record('socket_burst', await socketBurst(quick ? 1 : 5), 1);
 
   writeFileSync(join(build, 'bench.json'), `${JSON.stringify(results, null, 2)}\n`);
   console.log(table(results));
