@@ -46,35 +46,35 @@ public:
     }
 
 private:
+    // Answers once the request's head and its Content-Length of body are in.
     static void Answer(QTcpSocket& socket) {
         QByteArray& request = buffers[&socket];
         request += socket.readAll();
-        const qsizetype headerEnd = request.indexOf("\r\n\r\n");
-        if (headerEnd < 0)
+        const qsizetype headEnd = request.indexOf("\r\n\r\n");
+        if (headEnd < 0)
             return;
-        const QByteArray head = request.left(headerEnd).toLower();
-        const qsizetype lengthAt = head.indexOf("content-length:");
-        const qsizetype length =
-            lengthAt < 0 ? 0
-                         : head.mid(lengthAt + 15, head.indexOf('\r', lengthAt) - lengthAt - 15).trimmed().toLongLong();
-        if (request.size() < headerEnd + 4 + length)
+        const QList<QByteArray> lines = request.left(headEnd).split('\n');
+        qsizetype length = 0;
+        for (const QByteArray& line : lines) {
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        }
+        if (request.size() < headEnd + 4 + length)
             return;
-        const QByteArray path = request.mid(request.indexOf(' ') + 1,
-                                            request.indexOf(' ', request.indexOf(' ') + 1) - request.indexOf(' ') - 1);
+        const QByteArray path = lines.first().split(' ').value(1);  // "POST /api/v1/... HTTP/1.1"
         buffers.remove(&socket);
+        QByteArray status = "200 OK";
         QByteArray body = R"({"success":true,"message":"ok"})";
-        int status = 200;
         if (path.startsWith("/socket.io"))
-            status = 404;
+            status = "404 Not Found";
         else if (path.endsWith("auth/user-wallet"))
             body = R"({"success":true,"wallet":{"userId":"me","depositBalance":5000},"data":{"depositBalance":5000}})";
         else if (path.endsWith("bet/history"))
             body = R"({"success":true,"data":[]})";
         else if (path.endsWith("soarix/round-history"))
             body = R"({"success":true,"data":{"history":[]}})";
-        socket.write("HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found") +
-                     "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                     QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket.write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nConnection: close\r\n" +
+                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         socket.disconnectFromHost();
     }
     static inline QHash<QTcpSocket*, QByteArray> buffers;
