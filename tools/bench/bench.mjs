@@ -2,7 +2,8 @@
 // lower being better. Each figure that is a ratio is taken against a reference measured in the same run.
 // Plays the real app under Xvfb against the play-money server, as the journeys do.
 //   node tools/bench/bench.mjs [--quick]
-// --quick runs each measurement briefly, to check that the programs still work; its figures mean little.
+// --quick runs each measurement briefly, to check that the programs still work; its figures mean little and
+// are not written.
 import { spawn } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -223,7 +224,7 @@ async function main() {
   say('Socket events in a burst');
   record('socket_burst', await socketBurst(quick ? 1 : 5), 1);
 
-  writeFileSync(join(build, 'bench.json'), `${JSON.stringify(results, null, 2)}\n`);
+  if (!quick) writeFileSync(join(build, 'bench.json'), `${JSON.stringify(results, null, 2)}\n`);
   console.log(table(results));
 }
 
