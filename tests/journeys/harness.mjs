@@ -36,12 +36,17 @@ function waitFor(predicate, what, ms = 20000) {
 }
 
 export class Journey {
-  // `serverArgs` go to the server after its own, `nodeArgs` to the node that runs it.
-  static async start({ speed = 1, seed = 7, display, serverArgs = [], nodeArgs = [] } = {}) {
+  // `front`, when given, is handed the server's origin and answers the origin that the app talks to, such as
+  // a relay that watches the traffic.
+  // `size` is the window's size in pixels, such as '1600x720'.
+  // `serverArgs` go to the server after its own.
+  static async start({ speed = 1, seed = 7, display, front, size, serverArgs = [] } = {}) {
     const journey = new Journey();
-    journey.serverExtras = { serverArgs, nodeArgs };
+    journey.serverArgs = serverArgs;
     await journey.#startDisplay(display);
     await journey.#startServer(speed, seed);
+    if (front) journey.appOrigin = await front(journey.origin);
+    journey.size = size;
     await journey.#startApp();
     return journey;
   }
@@ -73,9 +78,8 @@ export class Journey {
 
   async #startServer(speed, seed, port = 0) {
     this.serverSettings = { speed, seed };
-    const { serverArgs = [], nodeArgs = [] } = this.serverExtras ?? {};
-    const server = spawn('node', [...nodeArgs, join(root, 'sandbox', 'server.js'), '--port', String(port), '--data', join(this.folder, 'server'),
-      '--seed', String(seed), '--speed', String(speed), ...serverArgs], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const server = spawn('node', [join(root, 'sandbox', 'server.js'), '--port', String(port), '--data', join(this.folder, 'server'),
+      '--seed', String(seed), '--speed', String(speed), ...(this.serverArgs ?? [])], { stdio: ['ignore', 'pipe', 'pipe'] });
     this.#processes.push(server);
     this.server = server;
     const from = this.serverLog.length;
@@ -102,8 +106,9 @@ export class Journey {
   }
 
   async #startApp() {
-    this.appSpawnedAt = process.hrtime.bigint(); // the monotonic clock, which the app's own times use too
-    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.origin, '--data', join(this.folder, 'app')], {
+    this.appSpawnedAt = Number(process.hrtime.bigint()) / 1e6; // ms on the monotonic clock, as the app's own times
+    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.appOrigin ?? this.origin, '--data', join(this.folder, 'app'),
+      ...(this.size ? ['--size', this.size] : [])], {
       stdio: ['pipe', 'pipe', 'pipe'],
       env: { ...process.env, DISPLAY: this.display, QT_QPA_PLATFORM: 'xcb', QT_IM_MODULE: 'qtvirtualkeyboard' },
     });
@@ -139,6 +144,16 @@ export class Journey {
       if (Date.now() - started > ms) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(answer)}`);
       await this.send('wait 0.2');
     }
+  }
+
+  // Runs `check` every 50 ms of the app's time until it holds; fails after `seconds`.
+  async poll(what, check, seconds = 30) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      if (await check()) return;
+      await this.send('wait 0.05');
+    }
+    throw new Error(`waited ${seconds} s in vain for ${what}`);
   }
 
   async scene(name, ms = 30000) {

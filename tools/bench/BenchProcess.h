@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-// The monotonic clock, which node's process.hrtime.bigint() reads too, in nanoseconds.
-inline long long SteadyNanoseconds() {
-    return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1);
+// The monotonic clock, which node's process.hrtime reads too, in milliseconds.
+inline double SteadyMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // This process's resident memory, in kilobytes; 0 where /proc does not tell.

@@ -1,6 +1,6 @@
 // The reference that start-up and memory are measured against: an empty Qt Quick window with one label.
 // Prints one JSON line once it has drawn its first frame and settled: when that frame was drawn (the
-// monotonic clock, in nanoseconds) and how much memory the process holds then.
+// monotonic clock, in milliseconds) and how much memory the process holds then.
 #include "BenchProcess.h"
 
 #include <QGuiApplication>
@@ -26,16 +26,16 @@ int main(int argc, char** argv) {
     }
     item->setParentItem(window.contentItem());
 
-    qint64 firstFrame = 0;
+    double firstFrame = 0;  // ms
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [&] {
             if (firstFrame)
                 return;
-            firstFrame = SteadyNanoseconds();
+            firstFrame = SteadyMilliseconds();
             // The memory once the first frame is done and the process is at rest.
             QTimer::singleShot(1500, &app, [&] {
-                std::printf("{\"firstFrameAt\":%lld,\"residentKb\":%lld}\n", firstFrame, ResidentKilobytes());
+                std::printf("{\"firstFrameAt\":%.3f,\"residentKb\":%lld}\n", firstFrame, ResidentKilobytes());
                 std::fflush(stdout);
                 QGuiApplication::quit();
             });

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     const auto connecting = client.Connect(options);
 
     std::vector<double> times;  // ms
-    long long emittedAt = 0;
+    double emittedAt = 0;       // ms
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frames, &QTimer::timeout, [&] {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
             return;
         }
         if (emittedAt && received >= events) {
-            times.push_back(double(SteadyNanoseconds() - emittedAt) / 1e6);
+            times.push_back(SteadyMilliseconds() - emittedAt);
             emittedAt = 0;
         }
         if (!emittedAt && int(times.size()) == runs) {
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
             QGuiApplication::quit();
         } else if (!emittedAt) {
             received = 0;
-            emittedAt = SteadyNanoseconds();
+            emittedAt = SteadyMilliseconds();
             client.Emit(QStringLiteral("burst"), events);
         }
     });

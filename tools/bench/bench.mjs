@@ -10,6 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createInterface } from 'node:readline';
 import { Journey } from '../../tests/journeys/harness.mjs';
+import { now, startRelay } from '../wire/relay.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
@@ -22,14 +23,13 @@ const median = (values) => {
   const middle = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const ms = (fromNs, toNs) => Number(BigInt(Math.round(toNs)) - BigInt(Math.round(fromNs))) / 1e6;
 const residentMb = (pid) => Number(readFileSync(`/proc/${pid}/status`, 'utf8').match(/VmRSS:\s+(\d+)/)[1]) / 1024;
 const log = (line) => process.stderr.write(`  ${line}\n`);
 
 // Runs a program to its end and gives its last line of output, read as JSON.
 function runJson(command, args, env = {}) {
   return new Promise((resolve, reject) => {
-    const spawnedAt = process.hrtime.bigint();
+    const spawnedAt = now();
     const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, ...env } });
     let out = '';
     let err = '';
@@ -50,7 +50,7 @@ async function emptyWindow(display, runs) {
   for (let i = 0; i < runs; i++) {
     const { firstFrameAt, residentKb, spawnedAt } = await runJson(join(build, 'zorvik-bench-window'), [],
       { DISPLAY: display, QT_QPA_PLATFORM: 'xcb' });
-    starts.push(ms(Number(spawnedAt), firstFrameAt));
+    starts.push(firstFrameAt - spawnedAt);
     memory.push(residentKb / 1024);
   }
   return { startMs: median(starts), residentMb: median(memory) };
@@ -69,7 +69,7 @@ async function frameShare(journey, seconds) {
 async function openTable(journey, button, scene) {
   const { releasedAt } = await journey.send(`tap DashboardManager.${button}`);
   const shown = await journey.until('frames', (f) => f.scene === scene && f.sceneShownAt > releasedAt, `the ${scene} scene`);
-  return ms(releasedAt, shown.sceneShownAt);
+  return shown.sceneShownAt - releasedAt;
 }
 
 async function backToLobby(journey, target) {
@@ -78,8 +78,9 @@ async function backToLobby(journey, target) {
   await journey.send('wait 1');
 }
 
-// Cash-out taps in flight, each timed from the tap's release to the request's arrival at the server.
-async function tapsToWire(journey, wanted) {
+// Cash-out taps in flight, each timed from the tap's release until the whole request has reached the relay
+// in front of the server.
+async function tapsToWire(journey, relay, wanted) {
   const T = 'SoarixGameManager.';
   const get = (name) => journey.send(`get ${T}${name}`);
   const poll = async (what, check, seconds = 40) => {
@@ -101,11 +102,10 @@ async function tapsToWire(journey, wanted) {
     await poll('the bet to be placed', async () => (await get('betButtonText')).text === 'CASH OUT', 10);
     await poll('the flight', async () => (await flying()) || (await crashed()));
     if (await crashed()) continue;
-    const heard = journey.serverLog.length;
     const { releasedAt } = await journey.send(`tap ${T}betButton`);
-    const arrival = () => journey.serverLog.slice(heard).find((l) => /^wire \d+ POST \/api\/v1\/soarix\/cashout/.test(l));
-    await poll('the cash-out at the server', arrival, 10);
-    frames.push(ms(releasedAt, Number(arrival().split(' ')[1])) / FrameMs);
+    let arrival;
+    await poll('the cash-out at the server', () => (arrival = relay.arrivalAfter('POST', '/api/v1/soarix/cashout', releasedAt)), 10);
+    frames.push((arrival.at - releasedAt) / FrameMs);
     await poll('the round to end', async () => !(await flying()), 60);
   }
   log(`cash-out tap to server, in frames: ${frames.map((f) => f.toFixed(2)).join(' ')}`);
@@ -149,7 +149,8 @@ async function main() {
   const runs = quick ? 1 : 5;
 
   say('The app against the play-money server');
-  const journey = await Journey.start({ speed: 2, seed: 1, nodeArgs: ['--require', join(here, 'wire-clock.cjs')] });
+  let relay;
+  const journey = await Journey.start({ speed: 2, seed: 1, front: async (origin) => (relay = await startRelay(origin)).origin });
   try {
     const reference = await emptyWindow(journey.display, runs);
     log(`empty window: first frame after ${reference.startMs.toFixed(0)} ms, ${reference.residentMb.toFixed(1)} MB resident`);
@@ -158,7 +159,7 @@ async function main() {
     for (let i = 0; i < runs; i++) {
       if (i) await journey.restartApp();
       const first = await journey.until('frames', (f) => f.firstFrameAt > 0, 'the first frame');
-      starts.push(ms(Number(journey.appSpawnedAt), first.firstFrameAt));
+      starts.push(first.firstFrameAt - journey.appSpawnedAt);
     }
     log(`app: first frame after ${starts.map((s) => s.toFixed(0)).join(' ')} ms`);
     record('start', median(starts) / reference.startMs, 1.5);
@@ -189,8 +190,9 @@ async function main() {
     record('memory', Math.max(memoryTable, memoryFlight) - reference.residentMb, 80);
     record('frame_table', frameTable, 0.125);
     record('frame_flight', frameFlight, 0.125);
-    record('tap_to_wire', await tapsToWire(journey, quick ? 1 : 7), 1);
+    record('tap_to_wire', await tapsToWire(journey, relay, quick ? 1 : 7), 1);
   } finally {
+    relay?.close();
     await journey.stop();
   }
 

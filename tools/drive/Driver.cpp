@@ -33,9 +33,6 @@ bool Shown(const QQuickItem* item) {
     return true;
 }
 
-// The steady clock, which is the system's monotonic clock, so that another process can compare times.
-qint64 SteadyNanoseconds() { return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1); }
-
 SceneObject* AsObject(QObject* value) { return qobject_cast<SceneObject*>(value); }
 
 // A scene-set reference of the component or of any of its groups.
@@ -189,9 +186,9 @@ void Driver::Execute(const QStringList& words, const QString& rest, const Reply&
                       {"updateP99", percentile(costs.updateMs, 0.99)},
                       {"workP50", percentile(costs.workMs, 0.5)},
                       {"workP99", percentile(costs.workMs, 0.99)},
-                      {"firstFrameAt", double(shown.firstFrameNs)},
+                      {"firstFrameAt", double(shown.firstFrameNs) / 1e6},
                       {"scene", shown.scene},
-                      {"sceneShownAt", double(shown.sceneShownNs)}});
+                      {"sceneShownAt", double(shown.sceneShownNs) / 1e6}});
     }
     if (command == "store") {
         // A stored entry as a finished sign-in leaves it, for journeys that begin past the sign-in.
@@ -320,27 +317,27 @@ void Driver::Press(QPointF at, int frames, QPointF moveBy, const Reply& reply) {
                           Qt::NoModifier);
         QGuiApplication::sendEvent(&window, &event);
     };
-    const qint64 pressedAt = SteadyNanoseconds();
     send(QEvent::MouseButtonPress, at, Qt::LeftButton);
     auto step = std::make_shared<int>(0);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(&shell.Scenes(), &Engine::FrameDone, this,
-                          [this, step, connection, frames, at, moveBy, send, reply, pressedAt] {
-                              ++*step;
-                              const QPointF position = at + moveBy * (double(*step) / frames);
-                              if (*step < frames) {
-                                  send(QEvent::MouseMove, position, Qt::LeftButton);
-                                  return;
-                              }
-                              disconnect(*connection);
-                              if (!moveBy.isNull())
-                                  send(QEvent::MouseMove, position, Qt::LeftButton);
-                              const qint64 releasedAt = SteadyNanoseconds();
-                              send(QEvent::MouseButtonRelease, position, Qt::NoButton);
-                              AfterFrames(1, [reply, pressedAt, releasedAt] {
-                                  reply({{"pressedAt", double(pressedAt)}, {"releasedAt", double(releasedAt)}});
-                              });
-                          });
+    *connection =
+        connect(&shell.Scenes(), &Engine::FrameDone, this, [this, step, connection, frames, at, moveBy, send, reply] {
+            ++*step;
+            const QPointF position = at + moveBy * (double(*step) / frames);
+            if (*step < frames) {
+                send(QEvent::MouseMove, position, Qt::LeftButton);
+                return;
+            }
+            disconnect(*connection);
+            if (!moveBy.isNull())
+                send(QEvent::MouseMove, position, Qt::LeftButton);
+            // The monotonic clock that Node's process.hrtime reads too, so that a server on this machine can
+            // tell how long a tapped request took to reach it.
+            const double releasedAt =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            send(QEvent::MouseButtonRelease, position, Qt::NoButton);
+            AfterFrames(1, [reply, releasedAt] { reply({{"releasedAt", releasedAt}}); });
+        });
 }
 
 void Driver::Key(int key, const QString& text) {
