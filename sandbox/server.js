@@ -82,7 +82,7 @@ function start({ port, data, seed, speed, crowdRate }) {
 
     console.log(`ZORVIK sandbox listening on ${origin}`);
     console.log(`  REST ${origin}/api/v1/  socket ${origin} (path /socket.io)  payment host 127.0.0.1`);
-    console.log(`  data ${data}  speed x${speed}${seed === undefined ? '' : `  seed ${seed}`}`);
+    console.log(`  data ${data}  speed x${speed}${seed === undefined ? '' : `  seed ${seed}`}${crowdRate ? `  crowd ${crowdRate} bets/s` : ''}`);
     console.log('  demo mobiles: 9876543210 (Aarav Sharma, bank bound, winnings), 9123456780 (Priya Nair); one-time passwords print here as "SMS to +91 ..."');
     accounts.seedDemoPlayers();
     dragonTiger.start();

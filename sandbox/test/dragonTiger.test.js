@@ -62,6 +62,24 @@ test('a round takes concurrent bets, pays 2x and 9x, keeps every paisa and tells
   await sandbox.stop();
 });
 
+test('--crowd-rate streams that many crowd bets a second through the whole betting phase, and only then', async () => {
+  // Speed 3: betting lasts 5 s.
+  const sandbox = await startSandbox({ speed: 3, seed: 3, crowdRate: 200 });
+  const { token } = await guest(sandbox);
+  const socket = connect(sandbox.origin, token, Room);
+  const round = await next(socket, 'ROUND_CREATED', () => true, 15000);
+  const locked = await next(socket, 'ROUND_LOCKED', (p) => p.roundId === round.roundId, 15000);
+  const bets = socket.seen.filter(([name, p]) => name === 'BET_PLACED' && p.roundId === round.roundId);
+  const seconds = (bets.at(-1)[2] - bets[0][2]) / 1000;
+  assert.ok(bets.length / 5 > 150 && bets.length / 5 < 230, `${bets.length} bets in 5 s of betting`);
+  assert.ok(seconds > 4, `bets for ${seconds} s of the 5`);
+  await sleep(300);
+  assert.equal(socket.seen.filter(([name, p]) => name === 'BET_PLACED' && p.roundId === locked.roundId).length, bets.length, 'none after the lock');
+  socket.close();
+  assertMoneyConserved(assert, sandbox);
+  await sandbox.stop();
+});
+
 test('the same seed deals the same cards', async () => {
   const [one, two] = await Promise.all([startSandbox({ speed: 50, seed: 42 }), startSandbox({ speed: 50, seed: 42 })]);
   await sleep(2000);

@@ -15,6 +15,7 @@
 #include <QTouchEvent>
 
 #include <algorithm>
+#include <chrono>
 
 AppShell::AppShell(Options options) {
     qml = std::make_unique<QQmlEngine>();
@@ -44,20 +45,48 @@ AppShell::AppShell(Options options) {
         engine->ReportPause(!active);
     });
 
-    // The scene-graph update runs on the render thread while the main thread waits for it.
+    // The scene-graph update is the polish on the main thread, from the window's update request until the
+    // window reports its animations done, and the sync, which the render thread runs while the main thread waits
+    // for it. The wait for the render thread to finish drawing the frame before is rasterising, not counted.
     connect(
-        window.get(), &QQuickWindow::beforeSynchronizing, this, [this] { updateClock.start(); }, Qt::DirectConnection);
-    connect(
-        window.get(), &QQuickWindow::afterSynchronizing, this,
+        window.get(), &QQuickWindow::afterAnimating, this,
         [this] {
-            const std::lock_guard lock(costMutex);
-            updateCosts.push_back(double(updateClock.nsecsElapsed()) / 1e6);
-            if (updateCosts.size() > CostWindow)
-                updateCosts.erase(updateCosts.begin());
+            polishMs = polishClock.isValid() ? double(polishClock.nsecsElapsed()) / 1e6 : 0;
+            polishClock.invalidate();
         },
         Qt::DirectConnection);
     connect(
-        window.get(), &QQuickWindow::frameSwapped, this, [this] { ++framesDrawn; }, Qt::DirectConnection);
+        window.get(), &QQuickWindow::beforeSynchronizing, this, [this] { syncClock.start(); }, Qt::DirectConnection);
+    connect(
+        window.get(), &QQuickWindow::afterSynchronizing, this,
+        [this] {
+            const double ms = std::exchange(polishMs, 0.0) + double(syncClock.nsecsElapsed()) / 1e6;
+            const std::lock_guard lock(costMutex);
+            updateCosts.push_back(ms);
+            if (updateCosts.size() > CostWindow)
+                updateCosts.erase(updateCosts.begin());
+            if (!workCosts.empty())
+                workCosts.back() += ms;  // the update that follows a step belongs to its frame
+        },
+        Qt::DirectConnection);
+    connect(
+        window.get(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            ++framesDrawn;
+            const qint64 now = std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1);
+            const std::lock_guard lock(costMutex);
+            if (!milestones.firstFrameNs)
+                milestones.firstFrameNs = now;
+            if (!sceneToShow.isEmpty()) {
+                milestones.scene = std::exchange(sceneToShow, QString());
+                milestones.sceneShownNs = now;
+            }
+        },
+        Qt::DirectConnection);
+    connect(engine.get(), &Engine::SceneChanged, this, [this](const QString& name) {
+        const std::lock_guard lock(costMutex);
+        sceneToShow = name;
+    });
 
     frameTimer.setTimerType(Qt::PreciseTimer);
     frameTimer.setInterval(16);
@@ -167,21 +196,29 @@ void AppShell::Tick() {
     engine->Step(seconds);
     const double ms = double(cost.nsecsElapsed()) / 1e6;
     const std::lock_guard lock(costMutex);
-    stepCosts.push_back(ms);
-    if (stepCosts.size() > CostWindow)
-        stepCosts.erase(stepCosts.begin());
+    for (std::vector<double>* costs : {&stepCosts, &workCosts}) {
+        costs->push_back(ms);
+        if (costs->size() > CostWindow)
+            costs->erase(costs->begin());
+    }
 }
 
 AppShell::FrameCosts AppShell::Costs() const {
     const std::lock_guard lock(costMutex);
-    return {stepCosts, updateCosts, framesDrawn.load()};
+    return {stepCosts, updateCosts, workCosts, framesDrawn.load()};
 }
 
 void AppShell::ResetCosts() {
     const std::lock_guard lock(costMutex);
     stepCosts.clear();
     updateCosts.clear();
+    workCosts.clear();
     framesDrawn = 0;
+}
+
+AppShell::Milestones AppShell::Shown() const {
+    const std::lock_guard lock(costMutex);
+    return milestones;
 }
 
 // A phone's keyboard is not part of the app: a press on it is no press on a scene.
@@ -204,6 +241,10 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event) {
                 engine->ReportPointerPress(touch->points().first().scenePosition());
             break;
         }
+        case QEvent::UpdateRequest:
+            if (watched == window.get())
+                polishClock.start();
+            break;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
                 engine->ReportBackKey();

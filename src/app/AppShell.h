@@ -46,14 +46,25 @@ public:
     void ShowShareSheet(const QString& title, const QString& text, std::function<void()> copy);
 
     // What the last frames cost us, for the test driver and benchmarks: the frame step and the scene-graph
-    // update (polish and sync), without rasterising; and how many frames were drawn.
+    // update (polish and sync), without rasterising; the two together, frame by frame; and how many frames
+    // were drawn.
     struct FrameCosts {
         std::vector<double> stepMs;
         std::vector<double> updateMs;
+        std::vector<double> workMs;
         long long framesDrawn = 0;
     };
     FrameCosts Costs() const;
     void ResetCosts();
+
+    // When the first frame was drawn, and the first frame of the latest scene, on the steady clock (nanoseconds;
+    // 0 until then), so that a benchmark can time start-up and scene loads from outside.
+    struct Milestones {
+        qint64 firstFrameNs = 0;
+        QString scene;
+        qint64 sceneShownNs = 0;
+    };
+    Milestones Shown() const;
 
     static constexpr double CanvasHeight = 720;
     static constexpr double MinCanvasWidth = 1280;
@@ -83,6 +94,11 @@ private:
     mutable std::mutex costMutex;
     std::vector<double> stepCosts;
     std::vector<double> updateCosts;
-    QElapsedTimer updateClock;
+    std::vector<double> workCosts;
+    QElapsedTimer polishClock;  // from the window's update request until its animations are done
+    QElapsedTimer syncClock;    // on the render thread
+    double polishMs = 0;
     std::atomic<long long> framesDrawn{0};
+    Milestones milestones;
+    QString sceneToShow;
 };

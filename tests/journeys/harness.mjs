@@ -79,7 +79,8 @@ export class Journey {
   async #startServer(speed, seed, port = 0) {
     this.serverSettings = { speed, seed };
     const server = spawn('node', [join(root, 'sandbox', 'server.js'), '--port', String(port), '--data', join(this.folder, 'server'),
-      '--seed', String(seed), '--speed', String(speed), '--crowd-rate', String(this.crowdRate)], { stdio: ['ignore', 'pipe', 'pipe'] });
+      '--seed', String(seed), '--speed', String(speed), '--crowd-rate', String(this.crowdRate)],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
     this.#processes.push(server);
     this.server = server;
     const from = this.serverLog.length;
@@ -106,6 +107,7 @@ export class Journey {
   }
 
   async #startApp() {
+    this.appSpawnedAt = Number(process.hrtime.bigint()) / 1e6; // ms on the monotonic clock, as the app's own times
     const app = spawn(join(build, 'zorvik-drive'), ['--server', this.appOrigin ?? this.origin, '--data', join(this.folder, 'app'),
       ...(this.size ? ['--size', this.size] : [])], {
       stdio: ['pipe', 'pipe', 'pipe'],

@@ -180,12 +180,18 @@ void Driver::Execute(const QStringList& words, const QString& rest, const Reply&
             std::sort(values.begin(), values.end());
             return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
         };
+        const AppShell::Milestones shown = shell.Shown();
         return reply({{"drawn", double(costs.framesDrawn)},
                       {"steps", double(costs.stepMs.size())},
                       {"stepP50", percentile(costs.stepMs, 0.5)},
                       {"stepP99", percentile(costs.stepMs, 0.99)},
                       {"updateP50", percentile(costs.updateMs, 0.5)},
-                      {"updateP99", percentile(costs.updateMs, 0.99)}});
+                      {"updateP99", percentile(costs.updateMs, 0.99)},
+                      {"workP50", percentile(costs.workMs, 0.5)},
+                      {"workP99", percentile(costs.workMs, 0.99)},
+                      {"firstFrameAt", double(shown.firstFrameNs) / 1e6},
+                      {"scene", shown.scene},
+                      {"sceneShownAt", double(shown.sceneShownNs) / 1e6}});
     }
     if (command == "store") {
         // A stored entry as a finished sign-in leaves it, for journeys that begin past the sign-in.
