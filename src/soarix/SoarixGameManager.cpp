@@ -580,20 +580,20 @@ void SoarixGameManager::OnBetReply(QString betRoundId, double amountToPlace, QSt
                                    const Json::Value* body) {
     bet.isBetApiRunning = false;
     const QString failed = QStringLiteral("Unable to place bet. Please try again.");
+    // A request that got no answer may still have reached the server and taken the stake: the wallet tells.
     auto refuse = [this](const QString& message) {
         ShowMessage(message);
         bet.SetButtonText(BetText);
         UpdateBetSectionState();
+        LoadWalletBalanceFromAPI();
     };
     if (!body)
         return refuse(failed);
     const ApiAnswer answer(*body);
     if (!success)
         return refuse(answer.Message(failed));
-    if (!SucceededFlag(*body)) {
-        refuse(answer.Message(QStringLiteral("Bet failed.")));
-        return LoadWalletBalanceFromAPI();
-    }
+    if (!SucceededFlag(*body))
+        return refuse(answer.Message(QStringLiteral("Bet failed.")));
     if (!betRoundId.isEmpty() && !round.currentSocketRoundId.isEmpty() && betRoundId != round.currentSocketRoundId) {
         Log::Warning(QStringLiteral("SOARIX: bet reply of round %1 came in round %2; not adopted.")
                          .arg(betRoundId, round.currentSocketRoundId));
@@ -665,7 +665,9 @@ void SoarixGameManager::OnCashoutReply(QString betId, bool success, const Json::
         Log::Warning(QStringLiteral("SOARIX CASHOUT FAILED: ") + message);
         ShowMessage(message);
         bet.SetButtonText(CashOutText(round.lastSocketMultiplier));
-        return UpdateBetSectionState();
+        UpdateBetSectionState();
+        // A cash-out that got no answer may have been paid all the same.
+        return LoadWalletBalanceFromAPI();
     }
     bet.isCashedOut = true;
     if (GameAudioManager* audio = Audio())
