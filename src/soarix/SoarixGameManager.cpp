@@ -773,8 +773,9 @@ void SoarixGameManager::LoadWalletBalanceFromAPI() {
             const Decimal total = Soarix::WalletTotal(*data);
             Log::Info(QStringLiteral("SOARIX WALLET: %1 (locked %2)")
                           .arg(total.ToString(), Json::Amount(*data, "lockedBalance").ToString()));
-            bet.currentWalletBalance = total;
-            bet.SetBalance(total);
+            // A total below 0 is the server's mistake; the player is shown no debt.
+            bet.currentWalletBalance = total.IsNegative() ? Decimal() : total;
+            bet.SetBalance(bet.currentWalletBalance);
         }
         if (bet.walletReloadWanted) {
             bet.walletReloadWanted = false;

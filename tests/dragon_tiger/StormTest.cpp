@@ -221,3 +221,13 @@ TEST_F(StormTest, TheTableOutlivesAStormOfEventsAndTapsAndThenPlaysARound) {
 }
 
 }  // namespace
+
+// Found by the storm (seed 117): a wallet whose buckets add up past a double showed "Infinity".
+TEST_F(TableTest, AWalletBeyondADoubleShowsNoBalance) {
+    ASSERT_TRUE(Sit());
+    const auto wallet = Read<WalletUpdatedPayload>(R"({"depositBalance":1e308,"winningBalance":1e308})");
+    link->OnWalletUpdated.Raise(&wallet);
+    Step();
+    EXPECT_EQ(table->betting.balanceText->Text(), "0");
+    EXPECT_EQ(table->betting.balance, 0);
+}

@@ -197,3 +197,14 @@ TEST_F(SoarixTable, ABetOrCashOutLeftWithoutAnswerReloadsTheWallet) {
     EXPECT_EQ(table->bet.balanceText->Text(), QStringLiteral("5,000"));
     EXPECT_EQ(Sent("soarix/cashout"), 1);
 }
+
+// Found by the storm (seed 129): a wallet whose buckets add up below 0 showed a negative balance.
+TEST_F(SoarixTable, AWalletBelowZeroShowsZero) {
+    Betting("r1");
+    Tap(table->chips.chip10Button);
+    Tap(table->bet.betButton);
+    ASSERT_TRUE(Answer("soarix/bet/place", R"({"success":false,"message":"No"})"));
+    ASSERT_TRUE(Answer("auth/user-wallet", R"({"success":true,"data":{"depositBalance":-300,"bonusBalance":50}})"));
+    EXPECT_EQ(table->bet.balanceText->Text(), QStringLiteral("0"));
+    EXPECT_FALSE(table->bet.currentWalletBalance.IsNegative());
+}
