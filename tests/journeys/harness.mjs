@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createInterface } from 'node:readline';
+import { startProxy } from './proxy.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const build = process.env.ZORVIK_BUILD ?? join(root, 'build');
@@ -36,10 +37,12 @@ function waitFor(predicate, what, ms = 20000) {
 }
 
 export class Journey {
-  static async start({ speed = 1, seed = 7, display } = {}) {
+  // `proxy` (the options of startProxy but its target) puts a hostile network between the app and the server.
+  static async start({ speed = 1, seed = 7, display, proxy } = {}) {
     const journey = new Journey();
     await journey.#startDisplay(display);
     await journey.#startServer(speed, seed);
+    if (proxy) journey.proxy = await startProxy({ ...proxy, target: journey.origin });
     await journey.#startApp();
     return journey;
   }
@@ -99,7 +102,7 @@ export class Journey {
   }
 
   async #startApp() {
-    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.origin, '--data', join(this.folder, 'app')], {
+    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.proxy?.origin ?? this.origin, '--data', join(this.folder, 'app')], {
       stdio: ['pipe', 'pipe', 'pipe'],
       env: { ...process.env, DISPLAY: this.display, QT_QPA_PLATFORM: 'xcb', QT_IM_MODULE: 'qtvirtualkeyboard' },
     });
@@ -185,6 +188,7 @@ export class Journey {
       if (this.app.exitCode === null) await this.send('quit').catch(() => {});
     } finally {
       for (const child of this.#processes.reverse()) child.kill();
+      await this.proxy?.close();
       rmSync(this.folder, { recursive: true, force: true });
     }
   }
