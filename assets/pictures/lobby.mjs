@@ -101,7 +101,10 @@ function slide(words, sub, figureName, tone, extras) {
 
 function carouselFade() {
   const d = new Doc(440, 90);
-  d.add(el('rect', { width: 440, height: 90, fill: d.linear([[0, Palette.ink, 0], [1, Palette.ink, 0.85]], 90) }));
+  // Its foot follows the slides' rounded corners, so that no dark square shows past them.
+  const r = 24;
+  const foot = `M0 0 H440 V${90 - r} A${r} ${r} 0 0 1 ${440 - r} 90 H${r} A${r} ${r} 0 0 1 0 ${90 - r} Z`;
+  d.add(el('path', { d: foot, fill: d.linear([[0, Palette.ink, 0], [1, Palette.ink, 0.85]], 90) }));
   return d;
 }
 

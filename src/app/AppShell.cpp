@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -76,9 +77,10 @@ void AppShell::Show() {
     window->requestActivate();  // text input and the on-screen keyboard follow the active window
 }
 
-void AppShell::ShowShareSheet(const QString& text, std::function<void()> copy) {
+void AppShell::ShowShareSheet(const QString& title, const QString& text, std::function<void()> copy) {
     QQmlComponent sheet(qml.get(), QUrl(QStringLiteral("qrc:/Zorvik/Ui/Sheet.qml")));
-    QObject* created = sheet.createWithInitialProperties({{QStringLiteral("text"), text}});
+    QObject* created =
+        sheet.createWithInitialProperties({{QStringLiteral("title"), title}, {QStringLiteral("text"), text}});
     auto* item = qobject_cast<QQuickItem*>(created);
     if (!item) {
         Log::Warning(QStringLiteral("The share sheet could not be shown: ") + sheet.errorString());
@@ -104,6 +106,9 @@ void AppShell::CopyShared() {
 void AppShell::AddKeyboard() {
     if (qEnvironmentVariable("QT_IM_MODULE") != QLatin1String("qtvirtualkeyboard"))
         return;
+    // The keyboard's word suggestions want a spelling dictionary for its language, which a desktop may lack;
+    // the inputs here are numbers, codes and names, so it types plainly without one and need not say so.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.virtualkeyboard.hunspell.warning=false"));
     QQmlComponent panel(qml.get());
     panel.setData(R"(
 import QtQuick

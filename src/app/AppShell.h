@@ -43,7 +43,7 @@ public:
     void SetPortrait(bool portrait);
     // The desktop's share sheet over the canvas, with the text an app would receive; `copy` puts it on the
     // clipboard.
-    void ShowShareSheet(const QString& text, std::function<void()> copy);
+    void ShowShareSheet(const QString& title, const QString& text, std::function<void()> copy);
 
     // What the last frames cost us, for the test driver and benchmarks: the frame step and the scene-graph
     // update (polish and sync), without rasterising; and how many frames were drawn.

@@ -37,9 +37,10 @@ void OpenDevice(const QString& dataFolder) {
 void AttachDevice(AppShell& shell) {
     device->AttachWindow(&shell.Window());
     if (auto* desktop = qobject_cast<DesktopDevice*>(device.get())) {
-        QObject::connect(desktop, &DesktopDevice::shareRequested, &shell, [&shell, desktop](const QString& text) {
-            shell.ShowShareSheet(text, [desktop, text] { desktop->SetClipboardText(text); });
-        });
+        QObject::connect(desktop, &DesktopDevice::shareRequested, &shell,
+                         [&shell, desktop](const QString& title, const QString& text) {
+                             shell.ShowShareSheet(title, text, [desktop, text] { desktop->SetClipboardText(text); });
+                         });
     }
     QObject::connect(device.get(), &Device::orientationChanged, &shell, [&shell](ScreenOrientation orientation) {
         shell.SetPortrait(orientation == ScreenOrientation::Portrait ||

@@ -53,6 +53,11 @@ public:
     std::size_t Count() const { return subscribers.size(); }
 
     void Raise(Args... args) const {
+        RaiseReporting([](const QString& failure) { Log::Error(QStringLiteral("Event handler failed: ") + failure); },
+                       args...);
+    }
+    // As Raise, with `failed` told what a subscriber threw, for a caller that logs it in words of its own.
+    void RaiseReporting(const std::function<void(const QString&)>& failed, Args... args) const {
         const auto snapshot = subscribers;
         for (const auto& slot : snapshot) {
             if (!slot->live || !slot->owner)
@@ -60,9 +65,9 @@ public:
             try {
                 slot->handler(args...);
             } catch (const std::exception& failure) {
-                Log::Error(QStringLiteral("Event handler failed: %1").arg(failure.what()));
+                failed(QString::fromUtf8(failure.what()));
             } catch (...) {
-                Log::Error(QStringLiteral("Event handler failed"));
+                failed(QStringLiteral("an unknown failure"));
             }
         }
     }

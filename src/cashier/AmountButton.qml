@@ -8,7 +8,7 @@ import Zorvik.Cashier
 ButtonBase {
     id: root
     name: "AmountButton"
-    size: Qt.size(180, 96)
+    size: Qt.size(172, 96)
 
     AmountButtonItem {
         normalSprite: Theme.art("cashier/amount_button")
@@ -21,7 +21,7 @@ ButtonBase {
         name: "AmountText"
         anchor: Qt.point(0, 0.5)
         pivot: Qt.point(0, 0.5)
-        position: Qt.point(70, -2)
+        position: Qt.point(64, -2)
         size: Qt.size(100, 44)
         horizontalAlignment: Text.AlignLeft
         display: true

@@ -102,6 +102,7 @@ void ChipOutUIController::OnCreate() {
     BindButtons(true);
     ConfigureInputs();
     FillBankList();
+    SetupKeyboardAvoidance();
 }
 
 void ChipOutUIController::OnStart() {
@@ -113,6 +114,11 @@ void ChipOutUIController::OnStart() {
 
 void ChipOutUIController::OnDestroy() {
     BindButtons(false);
+    StopKeyboardRoutines();
+    for (InputField* input :
+         {accountNumberInput.data(), userNameInput.data(), ifscCodeInput.data(), emailInput.data(), amountInput.data()})
+        if (input)
+            input->onSelect.RemoveAll(this);
     if (ifscCodeInput)
         ifscCodeInput->onValueChanged.Remove(this, &ChipOutUIController::UpperCaseIfsc);
 }
@@ -516,7 +522,40 @@ ApiClient* ChipOutUIController::SignedInClient() {
     return client;
 }
 
-void ChipOutUIController::RestoreKeyboardPanels() {}
+// Keyboard avoidance --------------------------------------------------------------------------------------------
+
+// Both panels rest where the scene put them; the watcher runs for the component's whole life.
+void ChipOutUIController::SetupKeyboardAvoidance() {
+    keyboard.Configure(this, {keyboardPadding, KeyboardAvoidance::Slide::Exponential, keyboardMoveSpeed, false});
+    keyboard.AddPanel(bindBankPanel);
+    keyboard.AddPanel(chipOutPanel);
+    // Focus order: the bank form first, so that it wins over the amount behind it.
+    RegisterKeyboardInput(accountNumberInput, bindBankPanel);
+    RegisterKeyboardInput(userNameInput, bindBankPanel);
+    RegisterKeyboardInput(ifscCodeInput, bindBankPanel);
+    RegisterKeyboardInput(emailInput, bindBankPanel);
+    RegisterKeyboardInput(amountInput, chipOutPanel);
+    StartGlobalKeyboardWatcher();
+}
+
+void ChipOutUIController::RegisterKeyboardInput(InputField* input, SceneObject* panel) {
+    if (!input || !panel)
+        return;
+    keyboard.AddInput(input, panel);
+    const QPointer<InputField> field(input);
+    input->onSelect.Add(this, 0, [this, field] { keyboard.InputSelected(field); });
+}
+
+void ChipOutUIController::StartGlobalKeyboardWatcher() { keyboard.StartWatcher(); }
+
+void ChipOutUIController::StopKeyboardRoutines() { keyboard.StopRoutines(); }
+
+void ChipOutUIController::RestoreKeyboardPanels() {
+    StopKeyboardRoutines();
+    keyboard.RestoreAtOnce();
+    if (IsActiveAndEnabled())
+        StartGlobalKeyboardWatcher();
+}
 
 void ChipOutUIController::ShowMessage(const QString& message) {
     if (IsBlank(message))

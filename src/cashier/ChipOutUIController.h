@@ -2,6 +2,7 @@
 
 #include "common/ApiClient.h"
 #include "common/CommonErrorPopup.h"
+#include "common/KeyboardAvoidance.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
 #include "ui/Button.h"
@@ -124,8 +125,15 @@ private:
     void HandleBankDetails(const QString& body, const CreateBankDetailsRequest& sent);
     void HandleBankDetailsError(const QString& error);
     void SetSaving(bool saving);
+    void SetupKeyboardAvoidance();
+    void RegisterKeyboardInput(InputField* input, SceneObject* panel);
+    void StartGlobalKeyboardWatcher();
+    void StopKeyboardRoutines();
     void RestoreKeyboardPanels();
     ApiClient* SignedInClient();
     void ShowMessage(const QString& message);
     void HideMessage();
+
+    // Lifts the withdrawal panel or the bind-bank panel above the keyboard, whichever holds the edited input.
+    KeyboardAvoidance keyboard;
 };

@@ -66,10 +66,10 @@ Panel {
             pivot: Qt.point(0.5, 1)
             position: Qt.point(0, -12)
             size: Qt.size(-40, 36)
-            Label { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.34, 1); size: Qt.size(-36, 0); position: Qt.point(14, 0); horizontalAlignment: Text.AlignLeft; text: "Order"; fontSize: Theme.small; color: Theme.gold }
-            Label { anchorMin: Qt.point(0.34, 0); anchorMax: Qt.point(0.52, 1); size: Qt.size(-12, 0); horizontalAlignment: Text.AlignRight; text: "Amount (₹)"; fontSize: Theme.small; color: Theme.gold }
-            Label { anchorMin: Qt.point(0.52, 0); anchorMax: Qt.point(0.8, 1); size: Qt.size(-12, 0); text: "Time"; fontSize: Theme.small; color: Theme.gold }
-            Label { anchor: Qt.point(0.9, 0.5); size: Qt.size(140, 36); text: "Status"; fontSize: Theme.small; color: Theme.gold }
+            Label { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.3, 1); size: Qt.size(-36, 0); position: Qt.point(14, 0); horizontalAlignment: Text.AlignLeft; text: "Order"; fontSize: Theme.small; color: Theme.gold }
+            Label { anchorMin: Qt.point(0.3, 0); anchorMax: Qt.point(0.46, 1); size: Qt.size(-12, 0); horizontalAlignment: Text.AlignRight; text: "Amount (₹)"; fontSize: Theme.small; color: Theme.gold }
+            Label { anchorMin: Qt.point(0.46, 0); anchorMax: Qt.point(0.72, 1); size: Qt.size(-12, 0); text: "Time"; fontSize: Theme.small; color: Theme.gold }
+            Label { anchor: Qt.point(0.86, 0.5); size: Qt.size(200, 36); text: "Status"; fontSize: Theme.small; color: Theme.gold }
         }
 
         ScrollView {

@@ -13,7 +13,7 @@ Picture {
     Label {
         name: "OrderNumberText"
         anchorMin: Qt.point(0, 0)
-        anchorMax: Qt.point(0.34, 1)
+        anchorMax: Qt.point(0.3, 1)
         size: Qt.size(-36, 0)
         position: Qt.point(14, 0)
         horizontalAlignment: Text.AlignLeft
@@ -21,8 +21,8 @@ Picture {
     }
     Label {
         name: "AmountText"
-        anchorMin: Qt.point(0.34, 0)
-        anchorMax: Qt.point(0.52, 1)
+        anchorMin: Qt.point(0.3, 0)
+        anchorMax: Qt.point(0.46, 1)
         size: Qt.size(-12, 0)
         horizontalAlignment: Text.AlignRight
         bold: true
@@ -31,15 +31,16 @@ Picture {
     }
     Label {
         name: "TimeText"
-        anchorMin: Qt.point(0.52, 0)
-        anchorMax: Qt.point(0.8, 1)
+        anchorMin: Qt.point(0.46, 0)
+        anchorMax: Qt.point(0.72, 1)
         size: Qt.size(-12, 0)
         fontSize: Theme.small
         color: Theme.textMuted
     }
     Picture {
-        anchor: Qt.point(0.9, 0.5)
-        size: Qt.size(140, 40)
+        name: "StatusPill"
+        anchor: Qt.point(0.86, 0.5)
+        size: Qt.size(200, 40)
         border: 18
         sprite: Theme.art(root.state === "SUCCESS" || root.state === "BONUS" || root.state === "COMPLETED"
                           ? "cashier/status_success"

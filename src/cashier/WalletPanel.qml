@@ -142,12 +142,13 @@ Panel {
                 anchor: Qt.point(0, 1)
                 pivot: Qt.point(0, 1)
                 position: Qt.point(28, -104)
-                size: Qt.size(572, 330)
+                size: Qt.size(544, 330)
+                // Narrow enough that a bonus ribbon of the right column stays clear of the summary at 16:9.
                 LayoutGroup {
                     arrangement: LayoutGroup.Cells
                     fixedColumns: 3
-                    cellSize: Qt.size(180, 96)
-                    spacing: 16
+                    cellSize: Qt.size(172, 96)
+                    spacing: 14
                 }
             }
 

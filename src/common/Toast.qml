@@ -10,8 +10,9 @@ SceneObject {
     property alias popup: controller
     anchor: Qt.point(0.5, 1)
     pivot: Qt.point(0.5, 1)
-    position: Qt.point(0, -36)
-    size: Qt.size(760, 84)
+    // Close to the top edge, clear of a popup's title bar; a long message makes it taller.
+    position: Qt.point(0, -22)
+    size: Qt.size(760, Math.max(66, message.contentHeight + 26))
     z: 100
 
     FadeGroup { id: group; alpha: 0; interactable: false; blocksPointer: false }
@@ -24,6 +25,7 @@ SceneObject {
         fill: true
         size: Qt.size(-64, -12)
         wrap: true
+        shrink: false
         fontSize: Theme.body
         bold: true
     }

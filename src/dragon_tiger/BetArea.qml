@@ -14,8 +14,9 @@ ButtonBase {
     size: Qt.size(380, 220)
 
     Picture { fill: true; sprite: Theme.art("dragon_tiger/bet_" + root.side); opacity: root.down ? 0.85 : 1 }
-    SceneObject { id: otherPlayerChips; name: "OtherChips"; fill: true; size: Qt.size(-40, -70); position: Qt.point(0, -10) }
-    SceneObject { id: playerChips; name: "PlayerChips"; fill: true; size: Qt.size(-40, -70); position: Qt.point(0, -10) }
+    // The chips lie between the side's title and its total, a little below the middle.
+    SceneObject { id: otherPlayerChips; name: "OtherChips"; fill: true; size: Qt.size(-40, -70); position: Qt.point(0, -36) }
+    SceneObject { id: playerChips; name: "PlayerChips"; fill: true; size: Qt.size(-40, -70); position: Qt.point(0, -36) }
     Picture {
         anchor: Qt.point(0.5, 0)
         pivot: Qt.point(0.5, 0)

@@ -188,26 +188,24 @@ void ChipStrip::RestartChipArrowAnimation() {
 
 Routine ChipStrip::AnimateChipArrowLoop() {
     QPointer<SceneObject> arrow = chipArrowIcon;
-    // A leg of no length would go out and back within one frame, for ever.
-    if (!arrow || !(chipArrowMoveDuration > 0)) {
-        chipArrowAnimationRoutine.Clear();
-        co_return;
-    }
     const QPointF home = chipArrowHomePosition;
-    while (arrow) {
+    // A leg of no length would go out and back within one frame, for ever: the arrow rests instead. The length
+    // is read each cycle, as the scene may change it.
+    for (float leg = chipArrowMoveDuration; arrow && leg > 0; leg = chipArrowMoveDuration) {
         const QPointF away =
             home + QPointF(chipShowingPreviousArrow ? -chipArrowMoveDistance : chipArrowMoveDistance, 0);
         const QPointF legs[][2] = {{home, away}, {away, home}};
-        for (const auto& leg : legs) {
-            for (float elapsed = 0; arrow && elapsed < chipArrowMoveDuration;) {
+        for (const auto& [from, to] : legs) {
+            for (float elapsed = 0; arrow && elapsed < leg;) {
                 elapsed += FrameTime();
-                arrow->SetAnchoredPosition(leg[0] + (leg[1] - leg[0]) * SmoothStep(elapsed / chipArrowMoveDuration));
+                arrow->SetAnchoredPosition(from + (to - from) * SmoothStep(elapsed / leg));
                 co_await NextFrame();
             }
         }
         if (arrow)
             arrow->SetAnchoredPosition(home);
     }
+    chipArrowAnimationRoutine.Clear();
 }
 
 void ChipStrip::OnChipScrollValueChanged() {

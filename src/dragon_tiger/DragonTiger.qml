@@ -3,6 +3,7 @@ import QtQml as Qml
 import Zorvik.Engine
 import Zorvik.Ui
 import Zorvik.Common
+import Zorvik.Cashier
 import Zorvik.DragonTiger
 
 // The Dragon Tiger table: a felt table with its rail; the two cards and the timer between the emblems at the
@@ -68,6 +69,7 @@ SceneObject {
         strip.historyContent: historyContent
         strip.historyResultItem: resultChipTemplate
         strip.historyFlyLayer: flyLayer
+        strip.historyButton: historyButton
         strip.dragonHistorySprite: Theme.art("dragon_tiger/result_dragon")
         strip.tigerHistorySprite: Theme.art("dragon_tiger/result_tiger")
         strip.tieHistorySprite: Theme.art("dragon_tiger/result_tie")
@@ -121,6 +123,8 @@ SceneObject {
         chrome.defaultProfileSprite: Theme.art("common/avatar_default")
         chrome.profileButton: profileButton
         chrome.shopButton: shopButton
+        chrome.walletPanel: wallet
+        chrome.walletPanelManager: wallet.manager
         chrome.moreButton: moreButton
         chrome.moreMenuPanel: moreMenu
         chrome.ruleButton: moreMenu.ruleButton
@@ -575,5 +579,9 @@ SceneObject {
     MoreMenu { id: moreMenu }
     FullHistoryPanel { id: fullHistory }
     RulesSheet { id: rulesSheet }
+    // The lobby's wallet, opened by the add-coin button with the table's balance.
+    WalletPanel { id: wallet; active: false; records: records.manager; messages: toast.popup; payment: paymentPage.payment }
+    RecordPanel { id: records }
+    PaymentPage { id: paymentPage }
     Toast { id: toast }
 }

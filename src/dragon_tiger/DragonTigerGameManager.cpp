@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "common/GameAudioManager.h"
-#include "dragon_tiger/DragonTigerSocketManager.h"
 #include "engine/Engine.h"
 
 #include <optional>
@@ -48,25 +47,28 @@ QString OrNull(const QString& text) { return text.isNull() ? QStringLiteral("nul
 }  // namespace
 
 DragonTigerGameManager::DragonTigerGameManager() {
-    for (TablePart* part : std::initializer_list<TablePart*>{&round, &waiting, &betting, &cards, &winShow, &strip,
-                                                             &betHistory, &chips, &banners, &flight, &others, &chrome})
+    for (TablePart* part :
+         std::initializer_list<TablePart*>{&round, &waiting, &betting, &cards, &winShow, &strip, &betHistory, &chips,
+                                           &banners, &flight, &others, &chrome, &session})
         part->Bind(this);
 }
 
 // --- Lifecycle
 
 void DragonTigerGameManager::OnCreate() {
+    chrome.SetupPlayerProfile();
+    chrome.SetupMoreMenu();
     banners.SetupBanners();
     cards.CacheCardPositions();
     cards.BuildDeckFromAssignedSprites();
     chips.SetupChipScroll();
     SetupButtonListeners();
-    chrome.SetupPlayerProfile();
-    chrome.SetupMoreMenu();
-    chrome.UpdateMusicIcons();
-    chrome.UpdateSoundIcons();
+    if (chrome.fullHistoryPanel)
+        chrome.fullHistoryPanel->SetActive(false);
     cards.ResetCards();
     betting.UpdateUI();
+    chrome.UpdateMusicIcons();
+    chrome.UpdateSoundIcons();
     waiting.Setup();
     betting.HideCommonError();
     others.ClearVipPlayersUI();
@@ -86,9 +88,8 @@ void DragonTigerGameManager::OnStart() {
     betting.SetBetButtonsInteractable(false);
     round.waitingForPlayableRoundState = true;
     ShowWaitingForNextRound(true);
-    RegisterSocketEvents();
-    ConnectGameSocket();
-    started = true;
+    session.RegisterSocketEvents();
+    session.ConnectGameSocket();
     betting.LoadWalletFromAPI();
     betHistory.LoadBetHistoryFromAPI();
 }
@@ -103,7 +104,7 @@ void DragonTigerGameManager::OnFrame() {
 }
 
 void DragonTigerGameManager::OnDestroy() {
-    DisconnectGameSocket();
+    session.DisconnectGameSocket();
     waiting.StopSlide();
     RemoveButtonListeners();
     for (RoutineHandle* handle : {&round.socketTimerRoutine, &round.serverResultRoutine, &round.roundStartIntroRoutine,
@@ -146,86 +147,7 @@ void DragonTigerGameManager::ShowWaitingForNextRound(bool show) {
     betting.SetBetButtonsInteractable(false);
 }
 
-// --- The link
-
-void DragonTigerGameManager::RegisterSocketEvents() {
-    DragonTigerSocketManager* link = DragonTigerSocketManager::Instance();
-    if ((link && registeredSocketManager == link) || socketRegistrationRoutine.Running())
-        return;
-    socketRegistrationRoutine.Start(this, WaitForSocketManagerAndRegister());
-}
-
-Routine DragonTigerGameManager::WaitForSocketManagerAndRegister() {
-    const std::function<bool()> linkExists = [] { return DragonTigerSocketManager::Instance() != nullptr; };
-    if (!linkExists())
-        Log::Warning(QStringLiteral("GAME MANAGER -> SocketManager ready hone ka wait..."));
-    co_await Until(linkExists);
-    if (registeredSocketManager)
-        DetachSocketEvents(registeredSocketManager);
-    registeredSocketManager = DragonTigerSocketManager::Instance();
-    AttachSocketEvents(registeredSocketManager);
-    socketRegistrationRoutine.Clear();
-    Log::Info(QStringLiteral("GAME MANAGER -> Socket events registered successfully"));
-}
-
-void DragonTigerGameManager::AttachSocketEvents(DragonTigerSocketManager* link) {
-    link->OnConnected.Add(this, &DragonTigerGameManager::HandleSocketConnected);
-    link->OnConnectionError.Add(this, &DragonTigerGameManager::HandleSocketError);
-    link->OnRoundCreated.Add(this, &DragonTigerGameManager::HandleRoundCreated);
-    link->OnGameState.Add(this, &DragonTigerGameManager::HandleGameState);
-    link->OnBetPlaced.Add(&betting, &Betting::HandleBetPlaced);
-    link->OnWalletUpdated.Add(&betting, &Betting::HandleWalletUpdated);
-    link->OnRoundLocked.Add(this, &DragonTigerGameManager::HandleRoundLocked);
-    link->OnRoundSettled.Add(this, &DragonTigerGameManager::HandleRoundSettled);
-    link->OnVipPlayersUpdated.Add(&others, &OtherPlayers::HandleVipPlayersUpdated);
-    link->OnDragonTigerBetPlaced.Add(&others, &OtherPlayers::HandleDragonTigerBetPlaced);
-    link->OnDragonTigerBetResult.Add(&others, &OtherPlayers::HandleDragonTigerBetResult);
-    link->OnDisconnected.Add(this, &DragonTigerGameManager::HandleSocketDisconnected);
-}
-
-void DragonTigerGameManager::DetachSocketEvents(DragonTigerSocketManager* link) {
-    if (!link)
-        return;
-    link->OnConnected.Remove(this, &DragonTigerGameManager::HandleSocketConnected);
-    link->OnConnectionError.Remove(this, &DragonTigerGameManager::HandleSocketError);
-    link->OnRoundCreated.Remove(this, &DragonTigerGameManager::HandleRoundCreated);
-    link->OnGameState.Remove(this, &DragonTigerGameManager::HandleGameState);
-    link->OnBetPlaced.Remove(&betting, &Betting::HandleBetPlaced);
-    link->OnWalletUpdated.Remove(&betting, &Betting::HandleWalletUpdated);
-    link->OnRoundLocked.Remove(this, &DragonTigerGameManager::HandleRoundLocked);
-    link->OnRoundSettled.Remove(this, &DragonTigerGameManager::HandleRoundSettled);
-    link->OnVipPlayersUpdated.Remove(&others, &OtherPlayers::HandleVipPlayersUpdated);
-    link->OnDragonTigerBetPlaced.Remove(&others, &OtherPlayers::HandleDragonTigerBetPlaced);
-    link->OnDragonTigerBetResult.Remove(&others, &OtherPlayers::HandleDragonTigerBetResult);
-    link->OnDisconnected.Remove(this, &DragonTigerGameManager::HandleSocketDisconnected);
-}
-
-void DragonTigerGameManager::ConnectGameSocket() {
-    if (started)
-        return;  // only before the first frame: later connects are the reconnect loop's
-    DragonTigerSocketManager* link = DragonTigerSocketManager::Instance();
-    if (!link)
-        return Log::Warning(QStringLiteral("DRAGON TIGER -> SocketManager Instance NULL"));
-    if (link->IsConnected())
-        return Log::Info(QStringLiteral("DRAGON TIGER -> SOCKET ALREADY CONNECTED"));
-    if (link->IsConnecting())
-        return Log::Info(QStringLiteral("DRAGON TIGER -> SOCKET ALREADY CONNECTING"));
-    Log::Info(QStringLiteral("DRAGON TIGER -> CONNECT SOCKET"));
-    link->Connect();
-}
-
-void DragonTigerGameManager::DisconnectGameSocket() {
-    if (socketDisconnectRequested)
-        return;
-    socketDisconnectRequested = true;
-    socketRegistrationRoutine.Stop();
-    DetachSocketEvents(registeredSocketManager);
-    registeredSocketManager = nullptr;
-    if (DragonTigerSocketManager* link = DragonTigerSocketManager::Instance()) {
-        link->Disconnect();
-        Log::Info(QStringLiteral("DRAGON TIGER -> SOCKET DISCONNECT REQUEST"));
-    }
-}
+// --- The connection
 
 void DragonTigerGameManager::HandleSocketConnected() {
     Log::Info(QStringLiteral("GAME MANAGER -> SOCKET CONNECTED / RECONNECTED"));
@@ -233,7 +155,7 @@ void DragonTigerGameManager::HandleSocketConnected() {
     waiting.SetText(QStringLiteral("Waiting for the next round..."));
     round.waitingForPlayableRoundState = true;
     ShowWaitingForNextRound(true);
-    reconnectRoutine.Stop();
+    session.StopReconnecting();
     betting.LoadWalletFromAPI();
     betHistory.LoadBetHistoryFromAPI();
 }
@@ -245,8 +167,7 @@ void DragonTigerGameManager::HandleSocketDisconnected() {
     round.waitingForPlayableRoundState = true;
     ShowWaitingForNextRound(true);
     waiting.SetText(QStringLiteral("Reconnecting..."));
-    if (!reconnectRoutine.Running())
-        reconnectRoutine.Start(this, ReconnectSocketLoop());
+    session.StartReconnecting();
 }
 
 void DragonTigerGameManager::HandleSocketError(const QString& error) {
@@ -259,21 +180,6 @@ void DragonTigerGameManager::HandleSocketError(const QString& error) {
     ShowWaitingForNextRound(true);
 }
 
-Routine DragonTigerGameManager::ReconnectSocketLoop() {
-    while (!isLeavingGame) {
-        DragonTigerSocketManager* link = DragonTigerSocketManager::Instance();
-        if (link && link->IsConnected())
-            break;
-        if (link && !link->IsConnecting()) {
-            Log::Info(QStringLiteral("DRAGON TIGER -> TRYING SOCKET RECONNECT"));
-            link->Reconnect();
-        }
-        const double pause = link ? 3 : 2;  // real seconds
-        co_await WaitSeconds(pause, TimeBase::Unscaled);
-    }
-    reconnectRoutine.Clear();
-}
-
 void DragonTigerGameManager::OnLobbyClicked() {
     if (isLeavingGame)
         return;
@@ -283,7 +189,7 @@ void DragonTigerGameManager::OnLobbyClicked() {
     Log::Info(QStringLiteral("DRAGON TIGER -> LEAVING GAME"));
     round.bettingOpen = round.betRequestRunning = round.socketRoundInProgress = false;
     betting.SetBetButtonsInteractable(false);
-    DisconnectGameSocket();
+    session.DisconnectGameSocket();
     if (GameAudioManager* audio = GameAudioManager::Instance())
         audio->EnterDashboardMode();
     Log::Info(QStringLiteral("DRAGON TIGER -> LOAD LOBBY: ") + lobbySceneName);
@@ -332,6 +238,7 @@ void DragonTigerGameManager::HandleRoundCreated(const RoundCreatedPayload* creat
     banners.bettingStartAnimationRoutine.Stop();
     const int seconds = GetRoundRemainingSeconds(*created, round.bettingTime, Engine::Current()->UtcMilliseconds());
     StopCountdown();
+    round.SetTimer(QString(), false);  // the last round's count is over; this one's begins after the intro
     round.roundStartIntroRoutine.Start(this, BeginServerRoundAfterIntro(*created, roundId, seconds));
     Log::Info(QStringLiteral("ROUND_CREATED -> %1 | ID -> %2 | Seconds -> %3")
                   .arg(created->roundNumber, roundId)

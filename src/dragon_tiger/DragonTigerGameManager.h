@@ -11,14 +11,13 @@
 #include "dragon_tiger/RoundBanners.h"
 #include "dragon_tiger/RoundFlow.h"
 #include "dragon_tiger/TableChrome.h"
+#include "dragon_tiger/TableLink.h"
 #include "dragon_tiger/TableTweens.h"
 #include "dragon_tiger/WaitingPanel.h"
 #include "dragon_tiger/WinShow.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
 #include "ui/Button.h"
-
-class DragonTigerSocketManager;
 
 // The Dragon Tiger table: it follows the server's rounds over the socket link and shows them, takes the player's
 // bets, and keeps the shown balance to the server's wallet. Its parts own their state; this controller fixes
@@ -47,6 +46,7 @@ public:
     DragonTigerGameManager();
 
     TableTweens tweens;
+    TableLink session;
 
     // Starts a routine on the table that nothing stops but its end or the table's.
     void Spawn(Routine routine) { StartRoutine(std::move(routine)); }
@@ -60,17 +60,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The link
-    void RegisterSocketEvents();
-    Routine WaitForSocketManagerAndRegister();
-    void AttachSocketEvents(DragonTigerSocketManager* link);
-    void DetachSocketEvents(DragonTigerSocketManager* link);
-    void ConnectGameSocket();
-    void DisconnectGameSocket();
+    friend class TableLink;  // subscribes the handlers below, and reads whether the table is leaving
+
+    // The connection
     void HandleSocketConnected();
     void HandleSocketDisconnected();
     void HandleSocketError(const QString& error);
-    Routine ReconnectSocketLoop();
 
     // The round
     void HandleRoundCreated(const RoundCreatedPayload* round);
@@ -96,10 +91,5 @@ private:
     void PlaceTieBet() { betting.PlaceBet(BetSide::Tie); }
     void PlaceTigerBet() { betting.PlaceBet(BetSide::Tiger); }
 
-    QPointer<DragonTigerSocketManager> registeredSocketManager;
-    RoutineHandle socketRegistrationRoutine;
-    RoutineHandle reconnectRoutine;
-    bool socketDisconnectRequested = false;
     bool isLeavingGame = false;
-    bool started = false;
 };

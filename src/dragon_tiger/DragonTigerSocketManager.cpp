@@ -9,6 +9,7 @@
 #include "platform/socketio/SocketClient.h"
 
 #include <exception>
+#include <optional>
 
 namespace {
 QPointer<DragonTigerSocketManager> instance;
@@ -69,45 +70,56 @@ void DragonTigerSocketManager::Connect() {
         UpdateConnectionStatus(QStringLiteral("Connected"), QString());
         return Info(QStringLiteral("Socket already connected."));
     }
-    StartRoutine(ConnectSteps(false));
+    StartRoutine(ConnectSteps());
 }
 
 void DragonTigerSocketManager::Reconnect() {
     if (isConnecting)
         return;
     Info(QStringLiteral("Manual reconnect requested."));
-    StartRoutine(ConnectSteps(true));
+    StartRoutine(ReconnectSteps());
 }
 
 void DragonTigerSocketManager::Disconnect() {
     isConnecting = false;
+    ++attempt;  // an attempt still under way gives up at its next step
     if (!socket)
         return UpdateConnectionStatus(QStringLiteral("Disconnected"), QString());
     StartRoutine(DisconnectSteps());
 }
 
-std::shared_ptr<SocketOperation> DragonTigerSocketManager::DisconnectIfConnected() {
-    if (socket && socket->IsConnected())
-        return socket->Disconnect();
+std::shared_ptr<SocketOperation> DragonTigerSocketManager::DisconnectIfConnected(SocketClient* client) {
+    if (client && client->IsConnected())
+        return client->Disconnect();
     auto nothing = std::make_shared<SocketOperation>();
     nothing->Finish();
     return nothing;
 }
 
-// Disposes of the previous client, after a disconnect when it is still connected.
+// Disposes of the previous client, after a disconnect when it is still connected. The link lets go of it first:
+// what it reports while it leaves is no longer the link's news.
 Routine DragonTigerSocketManager::DropClient(QString warning) {
-    const std::shared_ptr<SocketOperation> leaving = DisconnectIfConnected();
+    const std::unique_ptr<SocketClient> old = std::move(socket);
+    const std::shared_ptr<SocketOperation> leaving = DisconnectIfConnected(old.get());
     co_await WaitFor(*leaving);
     if (!leaving->Succeeded())
         Log::Warning(warning + leaving->Error());
-    socket.reset();
 }
 
-Routine DragonTigerSocketManager::ConnectSteps(bool reconnecting) {
-    isConnecting = true;  // until this attempt ends, however it ends
-    const QString warning = reconnecting ? QStringLiteral("Reconnect disconnect error: ")
-                                         : QStringLiteral("Old socket disconnect warning: ");
+// A reconnect lets go of the old client before it tries again, whatever comes of the try.
+Routine DragonTigerSocketManager::ReconnectSteps() {
+    const int mine = ++attempt;
+    isConnecting = true;  // no other attempt starts while the old client leaves
+    const QString warning = QStringLiteral("Reconnect disconnect error: ");
     co_await DropClient(warning);
+    if (mine != attempt)
+        co_return;  // a disconnect came meanwhile
+    co_await ConnectSteps();
+}
+
+Routine DragonTigerSocketManager::ConnectSteps() {
+    const int mine = ++attempt;
+    isConnecting = true;  // until this attempt ends, however it ends
     const QString url = IsBlank(socketUrl) ? ApiConfig::SocketUrl() : socketUrl;
     QString origin = url.trimmed();
     while (origin.endsWith(u'/'))
@@ -124,6 +136,10 @@ Routine DragonTigerSocketManager::ConnectSteps(bool reconnecting) {
     UpdateConnectionStatus(QStringLiteral("Connecting..."), QString());
     Info(QStringLiteral("Connecting socket: ") + origin);
     Info(QStringLiteral("Token length: %1").arg(token.size()));
+    const QString warning = QStringLiteral("Old socket disconnect warning: ");
+    co_await DropClient(warning);
+    if (mine != attempt)
+        co_return;  // a disconnect came meanwhile
 
     socket = std::make_unique<SocketClient>();
     RegisterEvents();
@@ -134,7 +150,7 @@ Routine DragonTigerSocketManager::ConnectSteps(bool reconnecting) {
     const SocketClient* client = socket.get();
     const std::shared_ptr<SocketOperation> connecting = socket->Connect(options);
     co_await WaitFor(*connecting);
-    if (socket.get() != client)
+    if (mine != attempt || socket.get() != client)
         co_return;  // dropped meanwhile by a disconnect or another attempt
     Info(QStringLiteral("Socket connect call finished | Connected: %1").arg(IsConnected() ? "True" : "False"));
     // A connect that failed is reported by the client's error notification, which follows on the main thread.
@@ -146,8 +162,11 @@ Routine DragonTigerSocketManager::ConnectSteps(bool reconnecting) {
 }
 
 Routine DragonTigerSocketManager::DisconnectSteps() {
-    const std::shared_ptr<SocketOperation> leaving = DisconnectIfConnected();
+    const int mine = attempt;
+    const std::shared_ptr<SocketOperation> leaving = DisconnectIfConnected(socket.get());
     co_await WaitFor(*leaving);
+    if (mine != attempt)
+        co_return;  // a connect came meanwhile and holds a client of its own
     if (!leaving->Succeeded()) {
         // The client is kept: the next connect disposes of it.
         UpdateConnectionStatus(QStringLiteral("Disconnect Error"), leaving->Error());
@@ -205,19 +224,22 @@ void DragonTigerSocketManager::Register(const char* name, Event<const Record*>& 
         if (logRaw)
             Log::Info(raw + received.Text());
         Info(event + QStringLiteral(" RAW: ") + received.Text());
-        try {
-            const Json::Value& argument = received.Argument(0);  // throws when the server sent none
-            std::optional<Record> record;
-            if (!argument.is_null())
-                record = ReadDragonTiger<Record>(argument);
-            Info(event + QStringLiteral(" PARSED: ") + (record ? WriteDragonTiger(*record) : QStringLiteral("null")));
-            raised.Raise(record ? &*record : nullptr);
-        } catch (const std::exception& failure) {
-            const QString message = QString::fromUtf8(failure.what());
+        // An unreadable payload, or a subscriber that failed on it, reaches the table as a connection error.
+        const auto failed = [this, &event](const QString& message) {
             lastError = event + QStringLiteral(" parse error: ") + message;
             Log::Error(event + QStringLiteral(" Payload Parse Exception:\n") + message);
             OnConnectionError.Raise(lastError);
+        };
+        std::optional<Record> record;
+        try {
+            const Json::Value& argument = received.Argument(0);  // throws when the server sent none
+            if (!argument.is_null())
+                record = ReadDragonTiger<Record>(argument);
+        } catch (const std::exception& failure) {
+            return failed(QString::fromUtf8(failure.what()));
         }
+        Info(event + QStringLiteral(" PARSED: ") + (record ? WriteDragonTiger(*record) : QStringLiteral("null")));
+        raised.RaiseReporting(failed, record ? &*record : nullptr);
     });
 }
 

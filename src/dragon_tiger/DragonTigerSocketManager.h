@@ -64,11 +64,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine ConnectSteps(bool reconnecting);
+    Routine ConnectSteps();
+    Routine ReconnectSteps();
     Routine DisconnectSteps();
     Routine JoinRoom();
     Routine DropClient(QString warning);
-    std::shared_ptr<SocketOperation> DisconnectIfConnected();
+    static std::shared_ptr<SocketOperation> DisconnectIfConnected(SocketClient* client);
     void RegisterEvents();
     template <class Record>
     void Register(const char* name, Event<const Record*>& raised, const char* rawLine = nullptr);
@@ -80,6 +81,7 @@ private:
 
     std::unique_ptr<SocketClient> socket;
     bool isConnecting = false;
+    int attempt = 0;  // raised by every connect attempt and every disconnect; an older attempt stops
     bool isInstance = false;
     QString connectionStatus = QStringLiteral("Disconnected");
     QString lastError;

@@ -25,7 +25,7 @@ class ResultStrip : public TablePart {
     SCENE_REF(SceneObject, historyContent)
     SCENE_REF(QQmlComponent, historyResultItem)  // a chip with its HistoryResultItem
     SCENE_REF(SceneObject, historyFlyLayer)
-    SCENE_REF(Button, HistoryButton)
+    SCENE_REF_AS(Button, HistoryButton, historyButton)  // the full history's opener, shown once there is a result
     SCENE_VALUE(QUrl, dragonHistorySprite, {})
     SCENE_VALUE(QUrl, tigerHistorySprite, {})
     SCENE_VALUE(QUrl, tieHistorySprite, {})

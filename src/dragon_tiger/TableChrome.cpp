@@ -245,8 +245,15 @@ void TableChrome::OnAddCoinClicked() {
     if (!walletPanel)
         return Log::Error(QStringLiteral("DragonTiger: WalletPanel assign nahi hai."));
     BringToFront(walletPanel);
-    // The wallet's own controller is not placed in this scene yet.
-    Log::Error(QStringLiteral("DragonTiger: WalletPanelManager nahi mila."));
+    if (!walletPanelManager)
+        walletPanelManager = walletPanel->FindInChildren<WalletPanelManager>(true);
+    if (!walletPanelManager)
+        walletPanelManager = Engine::Current()->FindFirst<WalletPanelManager>();
+    if (!walletPanelManager)
+        return Log::Error(QStringLiteral("DragonTiger: WalletPanelManager nahi mila."));
+    walletPanelManager->OpenDepositPage();
+    walletPanelManager->SetWalletBalance(Decimal::FromDouble(table->betting.balance).value_or(Decimal()));
+    Log::Info(QStringLiteral("DRAGON TIGER WALLET OPEN -> ") + walletPanel->Name());
 }
 
 TableChrome::Popups TableChrome::OpenPopups() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cashier/WalletPanelManager.h"
 #include "common/CommonRulesPopup.h"
 #include "dragon_tiger/FullHistoryPanelController.h"
 #include "dragon_tiger/TablePart.h"
@@ -22,6 +23,7 @@ class TableChrome : public TablePart {
     SCENE_REF(Button, profileButton)
     SCENE_REF(Button, shopButton)
     SCENE_REF(SceneObject, walletPanel)
+    SCENE_REF(WalletPanelManager, walletPanelManager)  // unset: the first below walletPanel, else in the scenes
     SCENE_REF(Button, moreButton)
     SCENE_REF(SceneObject, moreMenuPanel)
     SCENE_REF(Button, ruleButton)

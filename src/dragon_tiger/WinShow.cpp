@@ -114,14 +114,16 @@ Routine WinShow::ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint6
     }
     // Shared with the flights, which may outlast this routine when a new show stops it.
     auto flying = std::make_shared<int>(0);
-    for (SceneObject* chip : holder->Children()) {
+    const std::vector<SceneObject*> chips = holder->Children();
+    for (SceneObject* chip : chips) {
         ++*flying;
         table->Spawn(AnimateWinningChipToBalance(chip, flying));
     }
     const std::function<bool()> landed = [flying] { return *flying <= 0; };
     co_await Until(landed);
-    co_await FlyWinAmountToBalance(payout, holder);  // nothing flies for no payout
-    if (balance)
+    co_await FlyWinAmountToBalance(payout, holder);  // nothing flies for no payout; the text pulses the balance
+    // Chips that came home pulse it once more.
+    if (balance && !chips.empty())
         table->Spawn(table->tweens.Pulse(balance.data(), 1.18f));
     winningChipReturnRoutine.Clear();
 }

@@ -137,64 +137,73 @@ SceneObject {
 
     // Carousel and games ------------------------------------------------------------------------------------
     SceneObject {
+        id: middle
         name: "Middle"
         anchorMin: Qt.point(0, 0)
         anchorMax: Qt.point(1, 1)
         size: Qt.size(-48, -128 - 128)
         position: Qt.point(0, 0)
 
+        // The carousel grows with a wider screen, up to the tiles' height, and the three stand together in
+        // the middle, so that a wide lobby has no hole between them.
         SceneObject {
-            id: carousel
-            name: "Carousel"
-            anchor: Qt.point(0, 0.5)
-            pivot: Qt.point(0, 0.5)
-            size: Qt.size(528, 360)
-            clip: true
-            LadyImageSlider {
-                viewport: carousel
-                currentImageRect: current
-                currentImage: current
-                nextImageRect: following
-                nextImage: following
-                bottomFadeRect: caption
-                bottomFadeImage: caption
-                bottomFadeGroup: captionGroup
-                ladySprites: [Theme.art("lobby/slide_bonus"), Theme.art("lobby/slide_refer"),
-                              Theme.art("lobby/slide_withdraw"), Theme.art("lobby/slide_vip")]
-            }
-            Picture { id: current; name: "Current"; fill: true }
-            Picture { id: following; name: "Next"; fill: true }
-            Picture {
-                id: caption
-                name: "BottomFade"
-                anchorMin: Qt.point(0, 0)
-                anchorMax: Qt.point(1, 0)
-                pivot: Qt.point(0.5, 0)
-                size: Qt.size(0, 108)
-                sprite: Theme.art("lobby/carousel_fade")
-                FadeGroup { id: captionGroup }
-            }
-            
-        }
+            name: "Games"
+            readonly property real tilesWidth: 330 + 20 + 330
+            readonly property real carouselWidth: Math.max(528, Math.min(middle.width - tilesWidth - 24, 440 * 528 / 360))
+            size: Qt.size(carouselWidth + 24 + tilesWidth, 440)
 
-        ButtonBase {
-            id: dragonTigerTile
-            name: "DragonTigerButton"
-            anchor: Qt.point(1, 0.5)
-            pivot: Qt.point(1, 0.5)
-            position: Qt.point(-350, 0)
-            size: Qt.size(330, 440)
-            ButtonClickAnimation {}
-            Picture { fill: true; sprite: Theme.art("lobby/tile_dragon_tiger") }
-        }
-        ButtonBase {
-            id: soarixTile
-            name: "SoarixButton"
-            anchor: Qt.point(1, 0.5)
-            pivot: Qt.point(1, 0.5)
-            size: Qt.size(330, 440)
-            ButtonClickAnimation {}
-            Picture { fill: true; sprite: Theme.art("lobby/tile_soarix") }
+            SceneObject {
+                id: carousel
+                name: "Carousel"
+                anchor: Qt.point(0, 0.5)
+                pivot: Qt.point(0, 0.5)
+                size: Qt.size(parent.carouselWidth, parent.carouselWidth * 360 / 528)
+                clip: true
+                LadyImageSlider {
+                    viewport: carousel
+                    currentImageRect: current
+                    currentImage: current
+                    nextImageRect: following
+                    nextImage: following
+                    bottomFadeRect: caption
+                    bottomFadeImage: caption
+                    bottomFadeGroup: captionGroup
+                    ladySprites: [Theme.art("lobby/slide_bonus"), Theme.art("lobby/slide_refer"),
+                                  Theme.art("lobby/slide_withdraw"), Theme.art("lobby/slide_vip")]
+                }
+                Picture { id: current; name: "Current"; fill: true }
+                Picture { id: following; name: "Next"; fill: true }
+                Picture {
+                    id: caption
+                    name: "BottomFade"
+                    anchorMin: Qt.point(0, 0)
+                    anchorMax: Qt.point(1, 0)
+                    pivot: Qt.point(0.5, 0)
+                    size: Qt.size(0, 108)
+                    sprite: Theme.art("lobby/carousel_fade")
+                    FadeGroup { id: captionGroup }
+                }
+            }
+
+            ButtonBase {
+                id: dragonTigerTile
+                name: "DragonTigerButton"
+                anchor: Qt.point(1, 0.5)
+                pivot: Qt.point(1, 0.5)
+                position: Qt.point(-350, 0)
+                size: Qt.size(330, 440)
+                ButtonClickAnimation {}
+                Picture { fill: true; sprite: Theme.art("lobby/tile_dragon_tiger") }
+            }
+            ButtonBase {
+                id: soarixTile
+                name: "SoarixButton"
+                anchor: Qt.point(1, 0.5)
+                pivot: Qt.point(1, 0.5)
+                size: Qt.size(330, 440)
+                ButtonClickAnimation {}
+                Picture { fill: true; sprite: Theme.art("lobby/tile_soarix") }
+            }
         }
     }
 
@@ -238,13 +247,21 @@ SceneObject {
         id: exitPanel
         name: "ExitPopup"
         title: "Leave ZORVIK?"
-        bodySize: Qt.size(640, 360)
+        bodySize: Qt.size(640, 420)
         closeHides: false
+        Picture {
+            anchor: Qt.point(0.5, 1)
+            pivot: Qt.point(0.5, 1)
+            position: Qt.point(0, -2)
+            size: Qt.size(160, 116)
+            preserveAspect: true
+            sprite: Theme.art("lobby/art_exit")
+        }
         Label {
             anchor: Qt.point(0.5, 1)
             pivot: Qt.point(0.5, 1)
-            position: Qt.point(0, -30)
-            size: Qt.size(520, 80)
+            position: Qt.point(0, -128)
+            size: Qt.size(520, 36)
             wrap: true
             text: "Your balance stays safe. Come back soon!"
             color: Theme.textMuted
@@ -254,7 +271,7 @@ SceneObject {
             name: "ExitConfirmButton"
             anchor: Qt.point(0.5, 0)
             pivot: Qt.point(0.5, 0)
-            position: Qt.point(0, 20)
+            position: Qt.point(0, 6)
             size: Qt.size(280, 88)
             kind: "danger"
             text: "Exit"

@@ -157,7 +157,7 @@ void MailPanelController::HandleMails(const QString& body) {
     systemMails.clear();
     personalMails.clear();
     const Json::Value* data = Json::Find(answer.Root(), "data");
-    if (!data) {
+    if (!data || !data->is_object()) {
         Log::Info(QStringLiteral("Mail API: data object nahi mila."));
         return;
     }

@@ -157,9 +157,9 @@ void PhoneBinding::SendBindingOtp() {
     isOtpSentSuccessfully = false;
     SetButtonsClickable(false, false, false);
     profile->HideCommonError();
-    const Json::Value request = {{"mobile", mobile.toStdString()}, {"type", "SIGNUP"}};
+    const ProfilePanelManager::SendOtpRequest request{mobile, QStringLiteral("SIGNUP")};
     client->PostJson(
-        ApiEndpoints::SendOTP, request, this,
+        ApiEndpoints::SendOTP, request.ToJson(), this,
         [this](const QString& body) { HandleSendResult(body, IsApiSuccess(body)); },
         [this](const QString& error) { HandleSendResult(error, false); }, false);
 }
@@ -199,10 +199,9 @@ void PhoneBinding::ConfirmPhoneBinding() {
     isPhoneBinding = true;
     SetButtonsClickable(false, false, false);
     profile->HideCommonError();
-    const Json::Value request = {
-        {"mobile", mobile.toStdString()}, {"otp", otp.toStdString()}, {"referralCode", referralCode.toStdString()}};
+    const ProfilePanelManager::UserSignupRequest request{mobile, otp, referralCode};
     client->PostJson(
-        ApiEndpoints::UserSignup, request, this,
+        ApiEndpoints::UserSignup, request.ToJson(), this,
         [this, mobile](const QString& body) { HandleBindingResult(body, IsApiSuccess(body), mobile); },
         [this, mobile](const QString& error) { HandleBindingResult(error, false, mobile); }, true);
 }

@@ -139,13 +139,17 @@ void ProfileEditor::MoveNamePopup(QPointF target, bool animated) {
     keyboardMoveRoutine.Start(profile, Move(target));
 }
 
+// The first step waits for the next frame. The press that selects the field is checked for being outside it in
+// that frame, so the field must still stand under it; and the time of a frame that stalled before the press
+// must not carry the popup away at once.
 Routine ProfileEditor::Move(QPointF target) {
     const QPointF start = nameEditPopup->AnchoredPosition();
-    for (float elapsed = 0; elapsed < keyboardMoveDuration && nameEditPopup;) {
-        elapsed += Engine::Current()->UnscaledDeltaTime();
-        const float t = SmoothStep(elapsed / keyboardMoveDuration);
-        nameEditPopup->SetAnchoredPosition(start + (target - start) * t);
+    for (float elapsed = 0; elapsed < keyboardMoveDuration;) {
         co_await NextFrame();
+        if (!nameEditPopup)
+            break;
+        elapsed += Engine::Current()->UnscaledDeltaTime();
+        nameEditPopup->SetAnchoredPosition(start + (target - start) * SmoothStep(elapsed / keyboardMoveDuration));
     }
     if (nameEditPopup)
         nameEditPopup->SetAnchoredPosition(target);

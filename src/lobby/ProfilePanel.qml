@@ -111,10 +111,12 @@ SceneObject {
             pivot: Qt.point(1, 1)
             position: Qt.point(-8, -6)
             size: Qt.size(650, 460)
-            LayoutGroup { arrangement: LayoutGroup.Vertical; spacing: 14; stretchAcross: true }
+            // Four rows that fill the column's height, level with the avatar card beside them.
+            LayoutGroup { arrangement: LayoutGroup.Vertical; spacing: 28; stretchAcross: true }
 
             KitRow {
                 caption: "Name"
+                size: Qt.size(650, 94)
                 icon: "lobby/nav_profile"
                 Label {
                     id: nameValue
@@ -140,6 +142,7 @@ SceneObject {
             }
             KitRow {
                 caption: "Mobile"
+                size: Qt.size(650, 94)
                 icon: "signin/icon_mobile"
                 Label {
                     id: mobileValue
@@ -166,6 +169,7 @@ SceneObject {
             }
             KitRow {
                 caption: "Capital"
+                size: Qt.size(650, 94)
                 icon: "common/icon_coin"
                 Label {
                     id: capital
@@ -183,6 +187,7 @@ SceneObject {
             }
             KitRow {
                 caption: "Bonus"
+                size: Qt.size(650, 94)
                 icon: "lobby/icon_bonus"
                 Label {
                     id: bonusAmount
@@ -217,24 +222,25 @@ SceneObject {
         title: "Change Name"
         closeHides: false
         bodySize: Qt.size(720, 380)
-        Label {
-            anchor: Qt.point(0.5, 1)
-            pivot: Qt.point(0.5, 1)
-            position: Qt.point(0, 0)
-            size: Qt.size(600, 30)
-            fontSize: Theme.small
-            color: Theme.textMuted
-            text: "3 to 30 characters; other players see it at the tables"
-        }
+        // The field sits at the top, so that the popup's fixed rise clears the keyboard of a 21:9 screen too.
         InputField {
             id: nameInput
             name: "NameInputField"
             anchor: Qt.point(0.5, 1)
             pivot: Qt.point(0.5, 1)
-            position: Qt.point(0, -40)
+            position: Qt.point(0, 0)
             size: Qt.size(600, 72)
             characterLimit: 40
             placeholder: "Your name"
+        }
+        Label {
+            anchor: Qt.point(0.5, 1)
+            pivot: Qt.point(0.5, 1)
+            position: Qt.point(0, -86)
+            size: Qt.size(600, 30)
+            fontSize: Theme.small
+            color: Theme.textMuted
+            text: "3 to 30 characters; other players see it at the tables"
         }
         KitButton {
             id: saveName
@@ -393,6 +399,15 @@ SceneObject {
             contentType: InputFieldBase.Alphanumeric
             characterLimit: 12
             placeholder: "Referral code (optional)"
+        }
+        Label {
+            anchor: Qt.point(0.5, 1)
+            pivot: Qt.point(0.5, 1)
+            position: Qt.point(0, -304)
+            size: Qt.size(728, 30)
+            fontSize: Theme.small
+            color: Theme.textMuted
+            text: "The OTP comes by SMS; add a friend's referral code if you have one"
         }
         KitButton {
             id: bindConfirm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CommonErrorPopup.h"
+#include "common/SendOtpRequest.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
 #include "lobby/PhoneBinding.h"
@@ -44,6 +45,19 @@ class ProfilePanelManager : public Component {
 
 public:
     explicit ProfilePanelManager(QObject* parent = nullptr);
+
+    // The phone binding's bodies: "auth/send-otp" with the type "SIGNUP", and "auth/user-signup", in this order.
+    using SendOtpRequest = ::SendOtpRequest;
+    struct UserSignupRequest {
+        QString mobile;
+        QString otp;
+        QString referralCode;  // "" when none was given
+        Json::Value ToJson() const {
+            return {{"mobile", mobile.toStdString()},
+                    {"otp", otp.toStdString()},
+                    {"referralCode", referralCode.toStdString()}};
+        }
+    };
 
     DashboardManager* Get_dashboardManager() const;
     void Set_dashboardManager(DashboardManager* value);

@@ -117,16 +117,27 @@ void ReferralController::HandleSummary(const QString& body) {
         return;
     }
     const Json::Value* data = Json::Find(answer.Root(), "data");
-    if (!data) {
+    if (!data || !data->is_object()) {
         Log::Warning(QStringLiteral("Referral Summary response me data nahi mila."));
         return;
     }
     try {
         const QString code = Json::Text(*data, "myReferralCode").trimmed();
         const int invited = Json::Int(*data, "totalReferred");
+        std::vector<ReferredUser> users;
+        if (const Json::Value* list = Json::Find(*data, "referredUsers"); list && list->is_array()) {
+            for (const Json::Value& user : *list) {
+                if (user.is_object())
+                    users.push_back({Json::Text(user, "_id"), Json::Text(user, "referralCode"),
+                                     Json::Text(user, "fullName"), Json::Text(user, "mobile"),
+                                     Json::Text(user, "createdAt")});
+            }
+        }
         referAmount = Json::Amount(*data, "ReferAmount");
+        referralEarning = Json::Amount(*data, "referralEarning");
         referralCode = code;
         friendsInvited = invited;
+        referredUsers = std::move(users);
     } catch (const Json::ReadError& failure) {
         Log::Error(QStringLiteral("Referral Summary parsing error: ") + QString::fromUtf8(failure.what()));
         return;
@@ -173,5 +184,7 @@ void ReferralController::ShareOnWhatsApp() {
 void ReferralController::ShareReferral() {
     if (!HasCode())
         return;
-    Device::Current()->Share(ShareText(referralCode));
+    QString failure;
+    if (!Device::Current()->Share(QStringLiteral("Share Referral"), ShareText(referralCode), &failure))
+        Log::Error(QStringLiteral("Referral Share Error: ") + failure);
 }

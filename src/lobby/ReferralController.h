@@ -7,6 +7,8 @@
 #include "ui/Label.h"
 #include "ui/Picture.h"
 
+#include <vector>
+
 // The refer-and-earn popup: the player's referral code, the friends referred so far against three reward
 // tiers, the programme's rules, and ways to pass the code on: the clipboard, a WhatsApp link, the share sheet.
 // Every opening fetches the summary again.
@@ -41,10 +43,22 @@ public:
     // The invitation that every way of sharing passes on.
     static QString ShareText(const QString& referralCode);
 
+    // A friend who joined with the player's code, as the summary lists them.
+    struct ReferredUser {
+        QString id;  // "_id"
+        QString referralCode;
+        QString fullName;
+        QString mobile;
+        QString createdAt;
+    };
+
     int friendsInvited = 0;
     int validFriends = 0;
     Decimal referAmount;
     QString referralCode;
+    // Kept from the last summary; the popup shows neither.
+    Decimal referralEarning;
+    std::vector<ReferredUser> referredUsers;
 
 protected:
     void OnStart() override;

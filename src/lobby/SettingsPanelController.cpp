@@ -16,24 +16,26 @@ void Show(SceneObject* object, bool shown) {
         object->SetActive(shown);
 }
 
-// The first active entry of one content list, cleaned; the default title and "" when there is none.
-SettingsPanelController::Text ReadEntry(const Json::Value& data, const char* key, const QString& defaultTitle) {
-    SettingsPanelController::Text text{defaultTitle, {}};
+// The first active entry of one content list, cleaned, into `title` and `content`; the default title and ""
+// when there is none.
+void ReadEntry(const Json::Value& data, const char* key, const QString& defaultTitle, QString& title,
+               QString& content) {
+    title = defaultTitle;
+    content.clear();
     const Json::Value* list = Json::Find(data, key);
     if (!list || !list->is_array() || list->empty()) {
         Log::Warning(defaultTitle + QStringLiteral(" content API me nahi mila."));
-        return text;
+        return;
     }
     for (const Json::Value& entry : *list) {
         if (!entry.is_object() || !Json::Bool(entry, "isActive"))
             continue;
         if (entry.contains("title"))
-            text.title = Json::Text(entry, "title");
-        text.content = Html::CleanContent(Json::Text(entry, "content"));
-        return text;
+            title = Json::Text(entry, "title");
+        content = Html::CleanContent(Json::Text(entry, "content"));
+        return;
     }
     Log::Warning(defaultTitle + QStringLiteral(" ka active content nahi mila."));
-    return text;
 }
 
 }  // namespace
@@ -195,51 +197,59 @@ void SettingsPanelController::HandleContent(const QString& body) {
         Log::Info(answer.MessageOnly(QStringLiteral("Content load failed.")));
         return;
     }
+    // A data of another kind would read as six missing lists and store empty rules over the games' own.
     const Json::Value* data = Json::Find(answer.Root(), "data");
-    if (!data) {
+    if (!data || !data->is_object()) {
         Log::Info(QStringLiteral("Content API: data object nahi mila."));
         return;
     }
     try {
-        const std::pair<Text*, const char*> lists[] = {
-            {&terms, "TERMS_CONDITIONS"}, {&privacy, "PRIVACY_POLICY"},     {&about, "ABOUT_US"},
-            {&contact, "CONTACT_US"},     {&soarixNotice, "SOARIX_NOTICE"}, {&dragonTigerNotice, "DROGANTIGER_NOTICE"},
+        const struct {
+            const char* key;
+            QString defaultTitle;
+            QString& title;
+            QString& content;
+        } lists[] = {
+            {"TERMS_CONDITIONS", DefaultTitle(PolicyType::Terms), termsTitle, termsContent},
+            {"PRIVACY_POLICY", DefaultTitle(PolicyType::Privacy), privacyTitle, privacyContent},
+            {"ABOUT_US", DefaultTitle(PolicyType::About), aboutTitle, aboutContent},
+            {"CONTACT_US", DefaultTitle(PolicyType::Contact), contactTitle, contactContent},
+            {"SOARIX_NOTICE", QStringLiteral("Soarix Rules"), soarixNoticeTitle, soarixNoticeContent},
+            {"DROGANTIGER_NOTICE", QStringLiteral("Dragon Tiger Rules"), dragonTigerNoticeTitle,
+             dragonTigerNoticeContent},
         };
-        const QString defaults[] = {DefaultTitle(PolicyType::Terms), DefaultTitle(PolicyType::Privacy),
-                                    DefaultTitle(PolicyType::About), DefaultTitle(PolicyType::Contact),
-                                    QStringLiteral("Soarix Rules"),  QStringLiteral("Dragon Tiger Rules")};
-        for (std::size_t i = 0; i < std::size(lists); ++i)
-            *lists[i].first = ReadEntry(*data, lists[i].second, defaults[i]);
+        for (const auto& list : lists)
+            ReadEntry(*data, list.key, list.defaultTitle, list.title, list.content);
     } catch (const Json::ReadError& failure) {
         Log::Error(QStringLiteral("Content parsing error: ") + QString::fromUtf8(failure.what()));
         return;
     }
-    PreferenceStore::SetString(QStringLiteral("SOARIX_RULES_TITLE"), soarixNotice.title);
-    PreferenceStore::SetString(QStringLiteral("SOARIX_RULES_CONTENT"), soarixNotice.content);
-    PreferenceStore::SetString(QStringLiteral("DRAGON_TIGER_RULES_TITLE"), dragonTigerNotice.title);
-    PreferenceStore::SetString(QStringLiteral("DRAGON_TIGER_RULES_CONTENT"), dragonTigerNotice.content);
+    PreferenceStore::SetString(QStringLiteral("SOARIX_RULES_TITLE"), soarixNoticeTitle);
+    PreferenceStore::SetString(QStringLiteral("SOARIX_RULES_CONTENT"), soarixNoticeContent);
+    PreferenceStore::SetString(QStringLiteral("DRAGON_TIGER_RULES_TITLE"), dragonTigerNoticeTitle);
+    PreferenceStore::SetString(QStringLiteral("DRAGON_TIGER_RULES_CONTENT"), dragonTigerNoticeContent);
     PreferenceStore::Save();
     isContentLoaded = true;
-    if (const Text* shown = Selected())
-        SetPolicyText(shown->title, shown->content);
+    if (const auto [title, content] = Selected(); title)
+        SetPolicyText(*title, *content);
 }
 
 // Policies ------------------------------------------------------------------------------------------------
 
-const SettingsPanelController::Text* SettingsPanelController::Selected() const {
+std::pair<const QString*, const QString*> SettingsPanelController::Selected() const {
     switch (selectedPolicy) {
         case PolicyType::Terms:
-            return &terms;
+            return {&termsTitle, &termsContent};
         case PolicyType::Privacy:
-            return &privacy;
+            return {&privacyTitle, &privacyContent};
         case PolicyType::About:
-            return &about;
+            return {&aboutTitle, &aboutContent};
         case PolicyType::Contact:
-            return &contact;
+            return {&contactTitle, &contactContent};
         case PolicyType::None:
             break;
     }
-    return nullptr;
+    return {nullptr, nullptr};
 }
 
 void SettingsPanelController::OpenPolicy(PolicyType type) {
@@ -249,8 +259,8 @@ void SettingsPanelController::OpenPolicy(PolicyType type) {
         policyDetailPopup->SetAsLastSibling();
     }
     if (isContentLoaded) {
-        if (const Text* shown = Selected())
-            SetPolicyText(shown->title, shown->content);
+        if (const auto [title, content] = Selected(); title)
+            SetPolicyText(*title, *content);
         return;
     }
     SetPolicyText(DefaultTitle(type), QStringLiteral("Loading..."));

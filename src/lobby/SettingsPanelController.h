@@ -49,11 +49,6 @@ public:
     static constexpr char MusicKey[] = "MUSIC_ENABLED";
     static constexpr char SoundKey[] = "SOUND_ENABLED";
 
-    struct Text {
-        QString title;
-        QString content;
-    };
-
     bool IsOpen() const;
     Q_INVOKABLE void Open();
     Q_INVOKABLE void Close();
@@ -72,12 +67,13 @@ public:
 
     static QString DefaultTitle(PolicyType type);
 
-    Text terms{QStringLiteral("Terms & Conditions"), {}};
-    Text privacy{QStringLiteral("Privacy Policy"), {}};
-    Text about{QStringLiteral("About Us"), {}};
-    Text contact{QStringLiteral("Contact Us"), {}};
-    Text soarixNotice{QStringLiteral("Soarix Rules"), {}};
-    Text dragonTigerNotice{QStringLiteral("Dragon Tiger Rules"), {}};
+    // The content texts, each replaced by a content answer read whole; the contents are cleaned HTML.
+    QString termsTitle = QStringLiteral("Terms & Conditions"), termsContent;
+    QString privacyTitle = QStringLiteral("Privacy Policy"), privacyContent;
+    QString aboutTitle = QStringLiteral("About Us"), aboutContent;
+    QString contactTitle = QStringLiteral("Contact Us"), contactContent;
+    QString soarixNoticeTitle = QStringLiteral("Soarix Rules"), soarixNoticeContent;
+    QString dragonTigerNoticeTitle = QStringLiteral("Dragon Tiger Rules"), dragonTigerNoticeContent;
     bool isContentLoading = false;
     bool isContentLoaded = false;
     PolicyType selectedPolicy = PolicyType::None;
@@ -96,6 +92,7 @@ private:
     void ApplyIcons();
     void GetContentApi();
     void HandleContent(const QString& body);
-    const Text* Selected() const;
+    // The title and content of the selected policy; null when none is selected.
+    std::pair<const QString*, const QString*> Selected() const;
     void SetPolicyText(const QString& title, const QString& description);
 };

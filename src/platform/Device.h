@@ -42,8 +42,9 @@ public:
     virtual void SetClipboardText(const QString& text) = 0;
     // Opens an http or https address in the system; anything else is refused and logged.
     virtual bool OpenUrl(const QUrl& url) = 0;
-    // Offers a plain text to the player's apps.
-    virtual void Share(const QString& text) = 0;
+    // Offers a plain text to the player's apps, under the title of the share sheet; false, with the reason in
+    // `failure`, when no sheet can be shown.
+    virtual bool Share(const QString& title, const QString& text, QString* failure) = 0;
 
     // The screen's size in pixels; empty before the app has a window.
     virtual QSize ScreenSize() const = 0;

@@ -6,6 +6,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -72,33 +76,76 @@ void HttpRequest::SetHeader(const QByteArray& name, const QByteArray& value) {
     headers.emplace_back(name, value);
 }
 
-QNetworkAccessManager& HttpTransfer::SharedNetwork() {
-    static QPointer<QNetworkAccessManager> network;
-    if (!network)
-        network = new QNetworkAccessManager(QCoreApplication::instance());
-    return *network;
-}
+namespace {
 
-HttpTransfer::HttpTransfer(HttpRequest request, QNetworkAccessManager* network) {
-    maxBodyBytes = request.maxBodyBytes;
-    if (!IsFetchable(request.url)) {
-        End(HttpOutcome::Other, QStringLiteral("Only http and https addresses can be fetched."));
-        return;
+// The thread on which every request runs, with the one network manager of the process. Run from the main
+// thread, a request would be started, and its body handed to the network layer, only on the main thread's
+// next turns of its event loop: up to a drawn frame late, while every frame of a flight costs the player money.
+class NetworkThread : public QObject {
+public:
+    static NetworkThread& Instance() {
+        static QPointer<NetworkThread> instance;
+        if (!instance)
+            instance = new NetworkThread(QCoreApplication::instance());
+        return *instance;
     }
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, this, [this] {
-        timedOut = true;
-        if (reply)
-            reply->abort();
-    });
-    Send(network ? *network : SharedNetwork(), request);
-    if (request.timeoutMs > 0 && !done)
-        deadline.start(request.timeoutMs);
-}
 
-HttpTransfer::~HttpTransfer() { Release(); }
+    ~NetworkThread() override {
+        thread.quit();
+        thread.wait();
+    }
 
-void HttpTransfer::Send(QNetworkAccessManager& network, const HttpRequest& request) {
+    QThread thread;
+    QNetworkAccessManager* network = nullptr;  // deleted on its thread, with every request still on it
+
+private:
+    explicit NetworkThread(QObject* owner) : QObject(owner) {
+        thread.setObjectName(QStringLiteral("HTTP"));
+        network = new QNetworkAccessManager;
+        network->moveToThread(&thread);
+        connect(&thread, &QThread::finished, network, &QObject::deleteLater);
+        thread.start();
+    }
+};
+
+}  // namespace
+
+// The network thread's side of one transfer: it sends the request, keeps its deadline and its size limit,
+// and reports the ending once. Only its transfer stops it, so it stays alive while the transfer knows it.
+class HttpExchange : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HttpExchange(HttpRequest request) : request(std::move(request)) {}
+
+    void Start(QNetworkAccessManager* network);
+    void Stop();
+
+    std::atomic<bool> stopping = false;  // set by the transfer: a request not yet started is never sent
+
+signals:
+    void ended(const HttpResult& result);
+
+private:
+    void ReadAvailable();
+    void Finish();
+    void End(HttpOutcome outcome, const QString& error);
+    void Release();
+
+    HttpRequest request;
+    QPointer<QNetworkReply> reply;
+    QTimer* deadline = nullptr;
+    QByteArray received;
+    bool timedOut = false;
+    bool tooLarge = false;
+    bool ending = false;
+    HttpResult result;
+};
+
+void HttpExchange::Start(QNetworkAccessManager* network) {
+    setParent(network);
+    if (stopping)
+        return;
     QNetworkRequest wire(request.url);
     for (const auto& [name, value] : request.headers)
         wire.setRawHeader(name, value);
@@ -111,40 +158,50 @@ void HttpTransfer::Send(QNetworkAccessManager& network, const HttpRequest& reque
     wire.setMaximumRedirectsAllowed(10);
 
     if (request.method == HttpMethod::Post) {
-        auto* body = new SendOnceBody(request.body);
+        auto* body = new SendOnceBody(std::exchange(request.body, {}));
         body->Prepare(wire);
-        reply = network.post(wire, body);
+        reply = network->post(wire, body);
         body->setParent(reply);
     } else {
-        reply = network.get(wire);
+        reply = network->get(wire);
     }
-    connect(reply, &QNetworkReply::readyRead, this, &HttpTransfer::ReadAvailable);
-    connect(reply, &QNetworkReply::finished, this, &HttpTransfer::Finish);
+    connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::ReadAvailable);
+    connect(reply, &QNetworkReply::finished, this, &HttpExchange::Finish);
+    if (request.timeoutMs > 0) {
+        deadline = new QTimer(this);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [this] {
+            timedOut = true;
+            if (reply)
+                reply->abort();
+        });
+        deadline->start(request.timeoutMs);
+    }
 }
 
-void HttpTransfer::ReadAvailable() {
+void HttpExchange::ReadAvailable() {
     if (!reply || tooLarge)
         return;
     received += reply->readAll();
-    if (received.size() > maxBodyBytes) {
+    if (received.size() > request.maxBodyBytes) {
         tooLarge = true;
         received.clear();
         reply->abort();
     }
 }
 
-void HttpTransfer::Finish() {
-    if (!reply || done)
+void HttpExchange::Finish() {
+    if (!reply || ending)
         return;
     if (reply->isOpen())
         ReadAvailable();
-    deadline.stop();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.status = status.isValid() ? status.toInt() : 0;
     result.body = tooLarge ? QByteArray() : received;
     const QNetworkReply::NetworkError error = reply->error();
     if (tooLarge)
-        End(HttpOutcome::DataProcessingError, QStringLiteral("The answer is longer than %1 bytes.").arg(maxBodyBytes));
+        End(HttpOutcome::DataProcessingError,
+            QStringLiteral("The answer is longer than %1 bytes.").arg(request.maxBodyBytes));
     else if (timedOut)
         End(HttpOutcome::ConnectionError, QStringLiteral("The request timed out."));
     else if (result.status >= 400)
@@ -155,9 +212,56 @@ void HttpTransfer::Finish() {
         End(HttpOutcome::Success, QString());
 }
 
-void HttpTransfer::End(HttpOutcome outcome, const QString& error) {
+void HttpExchange::End(HttpOutcome outcome, const QString& error) {
+    ending = true;
     result.outcome = outcome;
     result.error = error;
+    Release();
+    emit ended(result);
+}
+
+void HttpExchange::Stop() {
+    Release();
+    deleteLater();
+}
+
+void HttpExchange::Release() {
+    if (deadline)
+        deadline->stop();
+    if (!reply)
+        return;
+    QNetworkReply* going = reply;
+    reply = nullptr;
+    going->disconnect(this);
+    if (going->isRunning())
+        going->abort();
+    going->deleteLater();
+}
+
+HttpTransfer::HttpTransfer(HttpRequest request) {
+    if (!IsFetchable(request.url)) {
+        End({HttpOutcome::Other, 0, {}, QStringLiteral("Only http and https addresses can be fetched.")});
+        return;
+    }
+    NetworkThread& network = NetworkThread::Instance();
+    auto* handed = new HttpExchange(std::move(request));
+    handed->moveToThread(&network.thread);
+    exchange = handed;
+    connect(handed, &HttpExchange::ended, this, &HttpTransfer::Arrive, Qt::QueuedConnection);
+    // The network thread waits on nothing else, so the request is on its way before this returns.
+    QMetaObject::invokeMethod(
+        handed, [handed, manager = network.network] { handed->Start(manager); }, Qt::QueuedConnection);
+}
+
+HttpTransfer::~HttpTransfer() { Release(); }
+
+void HttpTransfer::Arrive(const HttpResult& ending) {
+    if (!done)
+        End(ending);
+}
+
+void HttpTransfer::End(HttpResult ending) {
+    result = std::move(ending);
     done = true;
     Release();
     emit finished();
@@ -166,19 +270,19 @@ void HttpTransfer::End(HttpOutcome outcome, const QString& error) {
 void HttpTransfer::Cancel() {
     if (done)
         return;
-    deadline.stop();
     result = {HttpOutcome::Other, 0, {}, QStringLiteral("The request was cancelled.")};
     done = true;
     Release();
 }
 
 void HttpTransfer::Release() {
-    if (!reply)
+    if (!exchange)
         return;
-    QNetworkReply* ending = reply;
-    reply = nullptr;
-    ending->disconnect(this);
-    if (ending->isRunning())
-        ending->abort();
-    ending->deleteLater();
+    HttpExchange* going = exchange;
+    exchange = nullptr;
+    going->stopping = true;
+    disconnect(going, nullptr, this, nullptr);
+    QMetaObject::invokeMethod(going, &HttpExchange::Stop, Qt::QueuedConnection);
 }
+
+#include "Http.moc"

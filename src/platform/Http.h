@@ -6,14 +6,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 
 #include <utility>
 #include <vector>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // How a request ended, as the callers route it.
 enum class HttpOutcome {
@@ -48,8 +44,12 @@ struct HttpResult {
     QString error;    // the network layer's own words; empty on success
 };
 
-// One request in flight. It starts when made, reports on the thread that made it, and is an engine
-// Operation, so that a routine can wait for it; stopping the routine, or destroying the transfer, aborts it.
+class HttpExchange;
+
+// One request in flight. It is handed to the network thread as it is made, so it goes on the wire while
+// the calling handler is still running, whatever the main thread does next; it reports on the thread that
+// made it, which must be the main thread, and is an engine Operation, so that a routine can wait for it.
+// Stopping the routine, or destroying the transfer, aborts it.
 //
 //     HttpTransfer transfer(HttpRequest::Get(url));
 //     co_await WaitFor(transfer);
@@ -58,33 +58,22 @@ class HttpTransfer : public QObject, public Operation {
     Q_OBJECT
 
 public:
-    // `network` defaults to the calling thread's shared manager, which must be the main thread's.
-    explicit HttpTransfer(HttpRequest request, QNetworkAccessManager* network = nullptr);
+    explicit HttpTransfer(HttpRequest request);
     ~HttpTransfer() override;
 
     bool Done() const override { return done; }
     void Cancel() override;
     const HttpResult& Result() const { return result; }
 
-    // The main thread's manager, made on first use and owned by the application.
-    static QNetworkAccessManager& SharedNetwork();
-
 signals:
     void finished();
 
 private:
-    void Send(QNetworkAccessManager& network, const HttpRequest& request);
-    void ReadAvailable();
-    void Finish();
-    void End(HttpOutcome outcome, const QString& error);
+    void Arrive(const HttpResult& ending);
+    void End(HttpResult ending);
     void Release();
 
-    QPointer<QNetworkReply> reply;
-    QTimer deadline;
-    QByteArray received;
-    qint64 maxBodyBytes = 0;
-    bool timedOut = false;
-    bool tooLarge = false;
+    QPointer<HttpExchange> exchange;  // lives on the network thread
     bool done = false;
     HttpResult result;
 };

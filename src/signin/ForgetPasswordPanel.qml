@@ -79,6 +79,15 @@ Panel {
         size: Qt.size(336, 72)
         placeholder: "Repeat password"
     }
+    Label {
+        anchor: Qt.point(0.5, 1)
+        pivot: Qt.point(0.5, 1)
+        position: Qt.point(0, -272)
+        size: Qt.size(688, 30)
+        text: "The code comes by SMS; a new password has at least 4 characters"
+        fontSize: Theme.small
+        color: Theme.textMuted
+    }
     LinkButton {
         id: back
         name: "BackToLoginButton"

@@ -151,9 +151,9 @@ void ForgetPasswordPanelManager::SendOtp() {
     if (!client)
         return ShowMessage(NoClient);
     StartRequest();
-    const Json::Value request = {{"mobile", mobile.toStdString()}};
+    const SendOtpRequest request{mobile};
     client->PostJson(
-        ApiEndpoints::passwordSendOTP, request, this,
+        ApiEndpoints::passwordSendOTP, request.ToJson(), this,
         [this](const QString& body) {
             EndRequest();
             const ApiAnswer answer(body);
@@ -189,12 +189,9 @@ void ForgetPasswordPanelManager::ResetPassword() {
     if (!client)
         return ShowMessage(NoClient);
     StartRequest();
-    const Json::Value request = {{"mobile", mobile.toStdString()},
-                                 {"otp", otp.toStdString()},
-                                 {"password", password.toStdString()},
-                                 {"confirmPassword", repeated.toStdString()}};
+    const ResetPasswordRequest request{mobile, otp, password, repeated};
     client->PostJson(
-        ApiEndpoints::forgetPassword, request, this,
+        ApiEndpoints::forgetPassword, request.ToJson(), this,
         [this](const QString& body) {
             EndRequest();
             const ApiAnswer answer(body);

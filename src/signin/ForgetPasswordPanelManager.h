@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "common/CommonErrorPopup.h"
 #include "common/KeyboardAvoidance.h"
 #include "common/ResendCountdown.h"
@@ -32,6 +33,24 @@ class ForgetPasswordPanelManager : public Component {
     SCENE_VALUE(float, keyboardPadding, 30.0f)  // pixels above the keyboard
 
 public:
+    // The bodies of "auth/forget-password/send-otp" and "auth/forget-password/reset", in this order.
+    struct SendOtpRequest {
+        QString mobile;
+        Json::Value ToJson() const { return {{"mobile", mobile.toStdString()}}; }
+    };
+    struct ResetPasswordRequest {
+        QString mobile;
+        QString otp;
+        QString password;
+        QString confirmPassword;
+        Json::Value ToJson() const {
+            return {{"mobile", mobile.toStdString()},
+                    {"otp", otp.toStdString()},
+                    {"password", password.toStdString()},
+                    {"confirmPassword", confirmPassword.toStdString()}};
+        }
+    };
+
     Q_INVOKABLE void SendOtp();
     Q_INVOKABLE void ResetPassword();
     Q_INVOKABLE void ClosePanel();

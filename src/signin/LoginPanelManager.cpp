@@ -243,9 +243,9 @@ void LoginPanelManager::SendOtp() {
     if (sendOtpButtonText)
         sendOtpButtonText->SetText(QStringLiteral("SEND..."));
     HideMessage();
-    const Json::Value request = {{"mobile", mobile.toStdString()}, {"type", "LOGIN"}};
+    const SendOtpRequest request{mobile, QStringLiteral("LOGIN")};
     client->PostJson(
-        ApiEndpoints::SendOTP, request, this, [this](const QString& body) { HandleSendAnswer(body); },
+        ApiEndpoints::SendOTP, request.ToJson(), this, [this](const QString& body) { HandleSendAnswer(body); },
         [this](const QString& error) { HandleSendError(error); }, false);
 }
 
@@ -306,9 +306,9 @@ void LoginPanelManager::VerifyOtp() {
         isRequestRunning = false;
         SetFormInteractable(true);
     };
-    const Json::Value request = {{"mobile", mobile.toStdString()}, {"otp", otp.toStdString()}};
+    const VerifyOtpRequest request{mobile, otp};
     client->PostJson(
-        ApiEndpoints::verifyOTP, request, this,
+        ApiEndpoints::verifyOTP, request.ToJson(), this,
         [this, finish, mobile](const QString& body) {
             finish();
             HandleVerifyAnswer(body, mobile);
@@ -324,19 +324,36 @@ void LoginPanelManager::HandleVerifyAnswer(const QString& body, const QString& m
     const ApiAnswer answer(body);
     if (!answer.Succeeded(WhenAbsent::Fail))
         return ShowMessage(answer.Message(VerifyFailed));
-    const Json::Value& root = answer.Root();
-    if (const auto raw = root.find("data"); raw != root.end() && !raw->is_null() && !raw->is_object()) {
-        Log::Error(QStringLiteral("Verify OTP response parsing error: data is not an object"));
+    // A member of another kind than the answer's shape makes it unreadable as a whole, so that a token made of
+    // an object's JSON is never stored.
+    const auto objectOrAbsent = [](const Json::Value& parent, const char* key, const char* what) {
+        const auto found = parent.find(key);
+        if (found != parent.end() && !found->is_null() && !found->is_object())
+            throw Json::ReadError(std::string(what) + " is not an object");
+    };
+    const auto text = [](const Json::Value& data, const char* path) {
+        const Json::Value* value = Json::Find(data, path);
+        if (value && value->is_structured())
+            throw Json::ReadError(std::string("data.") + path + " is not a text");
+        return value ? Json::ToText(*value).trimmed() : QString();
+    };
+    QString accessToken, refreshToken, answeredMobile, fullName, userId;
+    try {
+        objectOrAbsent(answer.Root(), "data", "data");
+        if (const Json::Value* data = Json::Find(answer.Root(), "data")) {
+            objectOrAbsent(*data, "user", "data.user");
+            accessToken = text(*data, "accessToken");
+            refreshToken = text(*data, "refreshToken");
+            answeredMobile = text(*data, "user.mobile");
+            fullName = text(*data, "user.fullName");
+            userId = text(*data, "user.userId");
+        }
+    } catch (const Json::ReadError& failure) {
+        Log::Error(QStringLiteral("Verify OTP response parsing error: ") + QString::fromUtf8(failure.what()));
         return ShowMessage(QStringLiteral("Invalid login response."));
     }
-    const Json::Value* data = Json::Find(root, "data");
-    const QString accessToken = data ? Json::Text(*data, "accessToken").trimmed() : QString();
     if (accessToken.isEmpty())
         return ShowMessage(QStringLiteral("Access token was not found in the response."));
-    const QString refreshToken = Json::Text(*data, "refreshToken").trimmed();
-    const QString answeredMobile = Json::Text(*data, "user.mobile").trimmed();
-    const QString fullName = Json::Text(*data, "user.fullName").trimmed();
-    const QString userId = Json::Text(*data, "user.userId").trimmed();
 
     PreferenceStore::SetInt(QStringLiteral("IS_LOGGED_IN"), 1);
     PreferenceStore::SetString(QStringLiteral("AUTH_TOKEN"), accessToken);

@@ -3,6 +3,7 @@
 #include "common/CommonErrorPopup.h"
 #include "common/KeyboardAvoidance.h"
 #include "common/ResendCountdown.h"
+#include "common/SendOtpRequest.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
 #include "signin/WelcomeManager.h"
@@ -32,6 +33,14 @@ class LoginPanelManager : public Component {
     SCENE_VALUE(int, resendOtpSeconds, 60)
 
 public:
+    // The bodies of "auth/send-otp", with the type "LOGIN", and of "auth/verify-otp", in this order.
+    using SendOtpRequest = ::SendOtpRequest;
+    struct VerifyOtpRequest {
+        QString mobile;
+        QString otp;
+        Json::Value ToJson() const { return {{"mobile", mobile.toStdString()}, {"otp", otp.toStdString()}}; }
+    };
+
     Q_INVOKABLE void Setup(WelcomeManager::AuthMode authMode);  // the mode is not used
     Q_INVOKABLE void SendOtp();
     Q_INVOKABLE void VerifyOtp();

@@ -15,12 +15,12 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonValue = nlohmann::ordered_json;
 
 // The first of the paths that is present, as text; "" when none is.
-QString FirstText(const Json& root, std::initializer_list<std::initializer_list<const char*>> paths) {
+QString FirstText(const JsonValue& root, std::initializer_list<std::initializer_list<const char*>> paths) {
     for (const auto& path : paths) {
-        const Json* node = &root;
+        const JsonValue* node = &root;
         for (const char* key : path) {
             if (!node->is_object() || !node->contains(key)) {
                 node = nullptr;
@@ -220,7 +220,8 @@ void WelcomeManager::PlayAsGuest() {
 
     const QString model = Device::Current()->Model().trimmed();
     GuestLoginRequest request{GuestDeviceId(), model.isEmpty() ? Device::Current()->Name() : model};
-    const Json body = {{"deviceId", request.deviceId.toStdString()}, {"deviceName", request.deviceName.toStdString()}};
+    const JsonValue body = {{"deviceId", request.deviceId.toStdString()},
+                            {"deviceName", request.deviceName.toStdString()}};
     client->PostJson(
         ApiEndpoints::GuestLogin, body, this, [this](const QString& answer) { HandleGuestAnswer(answer); },
         [this](const QString& error) { HandleGuestFailure(error); }, false);
@@ -229,7 +230,7 @@ void WelcomeManager::PlayAsGuest() {
 void WelcomeManager::HandleGuestAnswer(const QString& body) {
     isGuestLoginRequestInProgress = false;
     ShowLoader(false);
-    const Json root = Json::parse(body.toStdString(), nullptr, false);
+    const JsonValue root = JsonValue::parse(body.toStdString(), nullptr, false);
     if (!root.is_object())
         return HandleGuestFailure(body.trimmed().isEmpty() ? QStringLiteral("Guest login failed.") : body);
     const bool succeeded = !root.contains("success") || (root["success"].is_boolean() && root["success"].get<bool>());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Routine.h"
 #include "engine/SceneProperty.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -14,8 +13,7 @@
 
 #include <array>
 
-// The seven chips that set the next bet's amount, the clear button, the MANUAL and AUTO switch, and the
-// heartbeat that keeps a series of AUTO bets alive.
+// The seven chips that set the next bet's amount, the clear button, and the MANUAL and AUTO switch.
 class SoarixChipStrip : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -31,7 +29,6 @@ class SoarixChipStrip : public QObject {
     SCENE_REF(Button, manualButton)
     SCENE_REF(Button, autoButton)
     SCENE_VALUE(qreal, selectedChipScale, 1.18)
-    SCENE_VALUE(double, autoBetHeartbeatInterval, 5)  // s of real time
 
 public:
     static constexpr std::array<double, 7> Amounts{10, 50, 100, 500, 1000, 5000, 10000};
@@ -43,9 +40,6 @@ public:
     QHash<Button*, QVector2D> chipOriginalScales;
     bool isAutoMode = false;
     bool playerChoseManual = false;  // MANUAL pressed since AUTO last was
-    bool autoBetHeartbeatEnabled = false;
-    bool autoBetHeartbeatRequestRunning = false;
-    RoutineHandle heartbeatRoutine;
 
     std::array<Button*, 7> Chips() const;
     Button* ChipFor(double amount) const;  // none for an amount that no chip has

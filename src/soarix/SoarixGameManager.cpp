@@ -107,14 +107,14 @@ void SoarixGameManager::OnPause(bool paused) {
     if (paused) {
         StopAutoBetHeartbeat();
         Log::Info(QStringLiteral("SOARIX APP BACKGROUND -> Heartbeat stopped."));
-    } else if (chips.isAutoMode && chips.autoBetHeartbeatEnabled) {
+    } else if (chips.isAutoMode && heartbeat.autoBetHeartbeatEnabled) {
         Log::Info(QStringLiteral("SOARIX APP FOREGROUND -> Heartbeat restarted."));
         StartAutoBetHeartbeat();
     }
 }
 
 void SoarixGameManager::OnDestroy() {
-    chips.autoBetHeartbeatEnabled = false;
+    heartbeat.autoBetHeartbeatEnabled = false;
     StopAutoBetHeartbeat();
     round.countdownRoutine.Stop();
     DisconnectSoarixSocket();
@@ -567,13 +567,16 @@ void SoarixGameManager::PlaceBet() {
     const QString betRoundId = round.currentSocketRoundId;
     const QString betType = chips.isAutoMode ? QStringLiteral("AUTO") : QStringLiteral("MANUAL");
     bet.isBetApiRunning = true;
-    bet.SetButtonText(QStringLiteral("PLACING..."));
-    UpdateBetSectionState();
+    // The request goes out before the button changes, as a cash-out does: the countdown may be about to end.
     QPointer<SoarixGameManager> self(this);
     service->PlaceBet(amount, betType, [self, betRoundId, amount, betType](bool success, const Json::Value* body) {
         if (self)
             self->OnBetReply(betRoundId, amount, betType, success, body);
     });
+    if (!bet.isBetApiRunning)
+        return;  // refused at once; the reply has set the button
+    bet.SetButtonText(QStringLiteral("PLACING..."));
+    UpdateBetSectionState();
 }
 
 void SoarixGameManager::OnBetReply(QString betRoundId, double amountToPlace, QString betType, bool success,
@@ -614,7 +617,7 @@ void SoarixGameManager::OnBetReply(QString betRoundId, double amountToPlace, QSt
     if (GameAudioManager* audio = Audio())
         audio->PlaySoarixBetPlace();
     if (Soarix::SameText(betType, "AUTO")) {
-        chips.autoBetHeartbeatEnabled = true;
+        heartbeat.autoBetHeartbeatEnabled = true;
         StartAutoBetHeartbeat();
     }
     SetText(chips.selectedAmountText, Soarix::AmountText(bet.placedBetAmount));
@@ -723,7 +726,7 @@ void SoarixGameManager::HandleAutoBetPlacedFromSocket(const Json::Value& payload
         round.currentState = RoundState::Betting;
     }
     if (series) {
-        chips.autoBetHeartbeatEnabled = true;
+        heartbeat.autoBetHeartbeatEnabled = true;
         StartAutoBetHeartbeat();
         chips.UpdateBetModeUI();
     } else {
@@ -833,7 +836,7 @@ void SoarixGameManager::ClearBet() {
 
 void SoarixGameManager::EnterManualMode() {
     chips.isAutoMode = false;
-    chips.autoBetHeartbeatEnabled = false;
+    heartbeat.autoBetHeartbeatEnabled = false;
     StopAutoBetHeartbeat();
     chips.UpdateBetModeUI();
 }
@@ -852,49 +855,10 @@ void SoarixGameManager::SetAutoMode() {
 }
 
 void SoarixGameManager::StartAutoBetHeartbeat() {
-    if (!chips.isAutoMode || !chips.autoBetHeartbeatEnabled || chips.heartbeatRoutine.Running())
-        return;
-    Log::Info(QStringLiteral("SOARIX AUTO BET HEARTBEAT STARTED"));
-    chips.heartbeatRoutine.Start(this, AutoBetHeartbeat());
+    heartbeat.Start(*this, &chips.isAutoMode, [this] { return Service(); });
 }
 
-void SoarixGameManager::StopAutoBetHeartbeat() {
-    const bool running = chips.heartbeatRoutine.Running();
-    chips.heartbeatRoutine.Stop();
-    chips.heartbeatRoutine.Clear();
-    chips.autoBetHeartbeatRequestRunning = false;
-    if (running)
-        Log::Info(QStringLiteral("SOARIX AUTO BET HEARTBEAT STOPPED"));
-}
-
-Routine SoarixGameManager::AutoBetHeartbeat() {
-    while (chips.isAutoMode && chips.autoBetHeartbeatEnabled) {
-        SendAutoBetHeartbeat();
-        const double interval = chips.autoBetHeartbeatInterval;
-        co_await WaitSeconds(interval, TimeBase::Unscaled);
-    }
-    chips.heartbeatRoutine.Clear();
-}
-
-void SoarixGameManager::SendAutoBetHeartbeat() {
-    if (!chips.isAutoMode || !chips.autoBetHeartbeatEnabled || chips.autoBetHeartbeatRequestRunning)
-        return;
-    SoarixAPIService* service = Service();
-    if (!service)
-        return Log::Warning(QStringLiteral("SOARIX HEARTBEAT: API service not found."));
-    chips.autoBetHeartbeatRequestRunning = true;
-    QPointer<SoarixGameManager> self(this);
-    service->SendAutoBetHeartbeat([self](bool success, const Json::Value* body) {
-        if (!self)
-            return;
-        self->chips.autoBetHeartbeatRequestRunning = false;
-        const QString reply = body ? Dump(*body) : QStringLiteral("NULL RESPONSE");
-        if (success)
-            Log::Info(QStringLiteral("SOARIX HEARTBEAT: ") + reply);
-        else
-            Log::Warning(QStringLiteral("SOARIX HEARTBEAT FAILED: ") + reply);
-    });
-}
+void SoarixGameManager::StopAutoBetHeartbeat() { heartbeat.Stop(); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Result history
@@ -1134,7 +1098,7 @@ void SoarixGameManager::OpenLobby() {
         return;
     chrome.isLeavingSoarix = true;
     CloseMoreMenu();
-    chips.autoBetHeartbeatEnabled = false;
+    heartbeat.autoBetHeartbeatEnabled = false;
     StopAutoBetHeartbeat();
     round.countdownRoutine.Stop();
     round.countdownRoutine.Clear();

@@ -7,6 +7,7 @@
 #include "soarix/SoarixBetSection.h"
 #include "soarix/SoarixChipStrip.h"
 #include "soarix/SoarixFeedback.h"
+#include "soarix/SoarixHeartbeat.h"
 #include "soarix/SoarixPlane.h"
 #include "soarix/SoarixResultStrip.h"
 #include "soarix/SoarixRound.h"
@@ -27,6 +28,7 @@ class SoarixGameManager : public Component {
     SCENE_GROUP(SoarixRound, round)
     SCENE_GROUP(SoarixBetSection, bet)
     SCENE_GROUP(SoarixChipStrip, chips)
+    SCENE_GROUP(SoarixHeartbeat, heartbeat)
     SCENE_GROUP(SoarixAxes, axes)
     SCENE_GROUP(SoarixPlane, plane)
     SCENE_GROUP(SoarixResultStrip, history)
@@ -108,8 +110,6 @@ private:
     // Heartbeat
     void StartAutoBetHeartbeat();
     void StopAutoBetHeartbeat();
-    void SendAutoBetHeartbeat();
-    Routine AutoBetHeartbeat();
 
     // History
     void LoadBetHistoryFromAPI();

@@ -305,5 +305,10 @@ void SoarixSocketManager::HandleEvent(const QString& name, const QString& rawArg
     if (!payload)
         return Log::Warning(QStringLiteral("%1: no JSON object in a payload of type %2: %3")
                                 .arg(name, JsonTypeName(parsed.value), rawArguments));
-    event->Raise(*payload);
+    // A handler that cannot read the event (a round number in words) drops it, as an unreadable payload is.
+    event->RaiseReporting(
+        [&name](const QString& failure) {
+            Log::Error(QStringLiteral("SOARIX SOCKET %1 parse error:\n%2").arg(name, failure));
+        },
+        *payload);
 }

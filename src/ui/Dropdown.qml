@@ -79,9 +79,12 @@ DropdownBase {
                     font.pixelSize: root.fontSize
                     elide: Text.ElideRight
                 }
-                TapHandler {
+                // A mouse area takes the press, so that the tap ends here and not also on an input under the
+                // list; a flick of the list still takes it over.
+                MouseArea {
                     id: pick
-                    onTapped: { root.ReportPick(row.index); list.close() }
+                    anchors.fill: parent
+                    onClicked: { root.ReportPick(row.index); list.close() }
                 }
             }
         }

@@ -81,7 +81,8 @@ InputFieldBase {
                 }
             }
         }
-        onTextEdited: root.ReportEdit(text)
+        // The editor moves its cursor after it tells of the edit; the field takes the new place first.
+        onTextEdited: { root.ReportCaret(cursorPosition); root.ReportEdit(text) }
         onCursorPositionChanged: root.ReportCaret(cursorPosition)
         onActiveFocusChanged: root.ReportFocus(activeFocus)
         onAccepted: root.ReportSubmit()

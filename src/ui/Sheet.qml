@@ -6,6 +6,7 @@ import Zorvik.Ui
 // button to copy it and one to close.
 SceneObject {
     id: root
+    property string title: "Share"
     property string text
     signal copyRequested()
     signal closed()
@@ -27,7 +28,7 @@ SceneObject {
             pivot: Qt.point(0.5, 1)
             position: Qt.point(0, -44)
             size: Qt.size(700, 44)
-            text: "Share"
+            text: root.title
             display: true
             fontSize: Theme.heading
             color: Theme.goldLight

@@ -23,6 +23,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <string>
@@ -145,6 +146,27 @@ public:
 
     void Click(QPoint at) { QTest::mouseClick(&Window(), Qt::LeftButton, Qt::NoModifier, at); }
 
+    // Taps the injected back button where the page has laid it out. The page answers after two animation
+    // frames, so the button has been drawn and takes input by then; a tap sent earlier may be dropped.
+    void TapBackButton() {
+        world->log.clear();
+        Run(QStringLiteral(R"((function () {
+    requestAnimationFrame(function () { requestAnimationFrame(function () {
+        var button = document.getElementById('payment-back-button');
+        var box = button ? button.getBoundingClientRect() : null;
+        window.ZorvikBridge.send(box ? 'back-button:' + Math.round(box.left + box.width / 2) + ','
+            + Math.round(box.top + box.height / 2) : 'back-button:none');
+    }); });
+})();)"));
+        ASSERT_TRUE(WaitForLog("PAYMENT MESSAGE -> back-button:")) << "the page answers through the bridge";
+        const QString line = *std::find_if(world->log.begin(), world->log.end(), [](const QString& each) {
+            return each.contains(QLatin1String("PAYMENT MESSAGE -> back-button:"));
+        });
+        const QStringList at = line.section(u':', -1).split(u',');
+        ASSERT_EQ(at.size(), 2) << line.toStdString();
+        Click({at[0].toInt(), at[1].toInt()});
+    }
+
     QPointer<ManualPaymentWebView> payment;
     QObject receiver;
     QStringList results;
@@ -177,11 +199,8 @@ TEST_F(PaymentWebViewTest, EachEndingIsReportedOnceWithTheScreenTurnedBack) {
          [](PaymentWebViewTest& t) { t.Run("document.getElementById('pay').submit()"); }, "SUCCESS", "SUCCESS_URL"},
         {"the cancel page", "/pay", [](PaymentWebViewTest& t) { t.Run("document.getElementById('cancel').click()"); },
          "FAILED", "CANCEL_URL"},
-        {"a tap on the injected back button", "/pay",
-         [](PaymentWebViewTest& t) {
-             t.Click({60, 60});
-         },
-         "FAILED", "USER_BACK"},
+        {"a tap on the injected back button", "/pay", [](PaymentWebViewTest& t) { t.TapBackButton(); }, "FAILED",
+         "USER_BACK"},
         {"the back key", "/pay", [](PaymentWebViewTest&) { QTest::keyClick(&Window(), Qt::Key_Escape); }, "FAILED",
          "ANDROID_BACK"},
         {"the back key while the page has the focus", "/pay",
@@ -220,7 +239,7 @@ TEST_F(PaymentWebViewTest, ASuccessPageOnAnotherHostIsAnOrdinaryPage) {
     ExpectOneBackButton();
     EXPECT_TRUE(results.isEmpty());
     EXPECT_FALSE(Landscape());
-    Click({60, 60});
+    TapBackButton();
     ExpectEnded("FAILED", "USER_BACK");
 }
 

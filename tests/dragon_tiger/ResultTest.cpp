@@ -127,6 +127,21 @@ TEST_F(ResultTest, TheResultCountdownCountsFromTheLock) {
     }
 }
 
+TEST_F(ResultTest, LoopsWithNothingToShowNeverSpinWithinAFrame) {
+    ASSERT_TRUE(Sit());
+    table->winShow.loopWinnerAnimation = true;
+    table->winShow.dragonWinFrames = {QUrl(), QUrl()};
+    table->winShow.ShowWinnerFrameAnimation(BetSide::Dragon);
+    Step(0.1, 5);
+    EXPECT_EQ(Logged("Winner frame NULL at index: "), 2) << "one pass over the empty frames, then it rests";
+
+    table->chips.chipArrowMoveDuration = 0;
+    table->chips.OnChipNavigationClicked();
+    Step(0.1, 6);  // the jump to the end, then the arrow's bob, which has no length now
+    EXPECT_TRUE(table->chips.chipShowingPreviousArrow);
+    EXPECT_TRUE(table->chips.chipNavigationButton->Interactable());
+}
+
 TEST_F(ResultTest, ARoundEntersTheStripOnce) {
     answers["bet/history"] = {200, R"({"data":[{"winner":"TIGER","roundId":{"_id":"r9","roundNumber":"9"}}]})"};
     ASSERT_TRUE(Sit());

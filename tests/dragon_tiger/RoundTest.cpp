@@ -74,9 +74,10 @@ TEST_F(RoundTest, ANewRoundPlaysItsIntroAndOpensBettingWithWhatIsLeft) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Sit());
-        table->round.timerText->SetText(QString());
+        table->round.timerText->SetText(QStringLiteral("01"));  // the end of the last round's count
         const QByteArray json = QString::fromUtf8(c.json).arg(utcNow + c.endsIn).toUtf8();
         RoundCreated(json.constData());
+        EXPECT_EQ(Timer(), "") << "the last round's count is gone during the intro";
         EXPECT_TRUE(table->banners.roundStartIntroPanel->ActiveSelf()) << json.constData();
         EXPECT_FALSE(table->round.bettingOpen) << "not during the intro";
         EXPECT_FALSE(table->waiting.waitingForRoundResponse) << "the round hides the waiting panel";
@@ -117,16 +118,30 @@ TEST_F(RoundTest, EventsOfAnotherRoundAreLeftAlone) {
     EXPECT_EQ(Logged("ROUND EVENT IGNORED -> Current ID: r1 | Event ID: r2"), 2);
 }
 
-TEST_F(RoundTest, ALostConnectionClosesBettingAndShowsReconnecting) {
-    ASSERT_TRUE(Sit());
-    OpenBetting();
-    link->OnDisconnected.Raise();
-    EXPECT_FALSE(table->round.bettingOpen);
-    EXPECT_FALSE(table->betting.tieBetButton->Interactable());
-    Step(1.0, 2);
-    EXPECT_EQ(table->waiting.waitingForNextRoundText->Text(), "Reconnecting...");
-    EXPECT_TRUE(table->waiting.waitingForNextRoundPanel->ActiveSelf());
-    EXPECT_EQ(Timer(), " Start Betting 30") << "the betting count ends silently";
+TEST_F(RoundTest, ALostConnectionOrAnUnreadableEventClosesBettingBehindTheWaitingPanel) {
+    const struct {
+        const char* what;
+        std::function<void()> loss;
+        const char* text;
+    } cases[] = {
+        {"the server is gone", [this] { link->OnDisconnected.Raise(); }, "Reconnecting..."},
+        {"an event that cannot be read",
+         [this] { link->OnConnectionError.Raise(QStringLiteral("ROUND_LOCKED parse error: \"lockTime\": soon")); },
+         "Waiting for the next round..."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Sit());
+        OpenBetting();
+        c.loss();
+        EXPECT_FALSE(table->round.bettingOpen) << c.what;
+        EXPECT_FALSE(table->betting.tieBetButton->Interactable()) << c.what;
+        Step(1.0, 2);
+        EXPECT_EQ(table->waiting.waitingForNextRoundText->Text(), c.text) << c.what;
+        EXPECT_TRUE(table->waiting.waitingForNextRoundPanel->ActiveSelf()) << c.what;
+        EXPECT_EQ(Timer(), " Start Betting 30") << c.what << ": the betting count ends silently";
+        table->chips.chip500Button->Click();
+        EXPECT_EQ(table->chips.selectedChip, 10) << c.what << ": no chip is picked while betting is closed";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@ import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createInterface } from 'node:readline';
-import { startProxy } from './proxy.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const build = process.env.ZORVIK_BUILD ?? join(root, 'build');
@@ -37,12 +36,15 @@ function waitFor(predicate, what, ms = 20000) {
 }
 
 export class Journey {
-  // `proxy` (the options of startProxy but its target) puts a hostile network between the app and the server.
-  static async start({ speed = 1, seed = 7, display, proxy } = {}) {
+  // `front`, when given, is handed the server's origin and answers the origin that the app talks to, such as
+  // a relay that watches the traffic.
+  // `size` is the window's size in pixels, such as '1600x720'.
+  static async start({ speed = 1, seed = 7, display, front, size } = {}) {
     const journey = new Journey();
     await journey.#startDisplay(display);
     await journey.#startServer(speed, seed);
-    if (proxy) journey.proxy = await startProxy({ ...proxy, target: journey.origin });
+    if (front) journey.appOrigin = await front(journey.origin);
+    journey.size = size;
     await journey.#startApp();
     return journey;
   }
@@ -102,7 +104,8 @@ export class Journey {
   }
 
   async #startApp() {
-    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.proxy?.origin ?? this.origin, '--data', join(this.folder, 'app')], {
+    const app = spawn(join(build, 'zorvik-drive'), ['--server', this.appOrigin ?? this.origin, '--data', join(this.folder, 'app'),
+      ...(this.size ? ['--size', this.size] : [])], {
       stdio: ['pipe', 'pipe', 'pipe'],
       env: { ...process.env, DISPLAY: this.display, QT_QPA_PLATFORM: 'xcb', QT_IM_MODULE: 'qtvirtualkeyboard' },
     });
@@ -138,6 +141,25 @@ export class Journey {
       if (Date.now() - started > ms) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(answer)}`);
       await this.send('wait 0.2');
     }
+  }
+
+  // Types into an input as a player would: tap it, type, and put the keyboard away with Enter.
+  async fill(target, text) {
+    await this.send(`tap ${target}`);
+    await this.send('wait 0.4');
+    await this.send(`type ${text}`);
+    await this.send('key enter');
+    await this.send('wait 0.4');
+  }
+
+  // Runs `check` every 50 ms of the app's time until it holds; fails after `seconds`.
+  async poll(what, check, seconds = 30) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      if (await check()) return;
+      await this.send('wait 0.05');
+    }
+    throw new Error(`waited ${seconds} s in vain for ${what}`);
   }
 
   async scene(name, ms = 30000) {
@@ -188,7 +210,6 @@ export class Journey {
       if (this.app.exitCode === null) await this.send('quit').catch(() => {});
     } finally {
       for (const child of this.#processes.reverse()) child.kill();
-      await this.proxy?.close();
       rmSync(this.folder, { recursive: true, force: true });
     }
   }

@@ -4,14 +4,21 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Journey } from './harness.mjs';
-import { Calm } from './proxy.mjs';
+import { Calm, startProxy } from './proxy.mjs';
 
 const Hostile = { drop: 0.07, stall: 0.1, cut: 0.07 };
 const rupees = (text) => Number(String(text).replace(/,/g, ''));
 const seed = Number(process.env.ZORVIK_PROXY_SEED ?? 3);
 
 test('both tables through drops, stalls, cuts and a server restart', { timeout: 300000 }, async () => {
-  const journey = await Journey.start({ speed: 3, seed: 5, proxy: { seed, rates: Calm } });
+  let proxy;
+  const journey = await Journey.start({
+    speed: 3, seed: 5,
+    front: async (origin) => {
+      proxy = await startProxy({ target: origin, seed, rates: Calm });
+      return proxy.origin;
+    },
+  });
   const get = (target) => journey.send(`get ${target}`, { allowFailure: true });
   const wait = (seconds) => journey.send(`wait ${seconds}`);
   const stakes = (kind) => journey.player(player).ledger.filter((entry) => entry.kind === kind);
@@ -53,7 +60,7 @@ test('both tables through drops, stalls, cuts and a server restart', { timeout: 
     await journey.send(`tap DashboardManager.dragonTigerButton`);
     await journey.scene('DragonTiger');
     await journey.until(`get ${DT}.balanceText`, (a) => rupees(a.text) > 0, 'the wallet at the table');
-    journey.proxy.setRates(Hostile);
+    proxy.setRates(Hostile);
     let restarted = false;
     for (const end = Date.now() + 20000; Date.now() < end;) {
       const dragon = await get(`${DT}.dragonBetButton`);
@@ -71,7 +78,7 @@ test('both tables through drops, stalls, cuts and a server restart', { timeout: 
       }
       alive();
     }
-    journey.proxy.setRates(Calm);
+    proxy.setRates(Calm);
     // The next round settles on a calm network; its wallet load brings the server's balance.
     await journey.until(`get ${DT}.dragonBetButton`, (a) => a.interactable, 'betting on a calm network', 60000);
     await journey.until(`get ${DT}.dragonBetButton`, (a) => !a.interactable, 'the round to lock', 30000);
@@ -86,7 +93,7 @@ test('both tables through drops, stalls, cuts and a server restart', { timeout: 
     await journey.send('tap DashboardManager.soarixButton');
     await journey.scene('Soarix');
     await journey.until(`get ${S}.balanceText`, (a) => rupees(a.text) > 0, 'the wallet at the table');
-    journey.proxy.setRates(Hostile);
+    proxy.setRates(Hostile);
     restarted = false;
     let betThisRound = false;
     for (const end = Date.now() + 25000; Date.now() < end;) {
@@ -110,7 +117,7 @@ test('both tables through drops, stalls, cuts and a server restart', { timeout: 
       await wait(0.25);
       alive();
     }
-    journey.proxy.setRates(Calm);
+    proxy.setRates(Calm);
     // A calm round from its betting to its crash; the wallet load after it brings the server's balance.
     await journey.until(`get ${S}.startsInText`, (a) => a.visible && a.text === 'Starts in', 'a calm betting round', 60000);
     await journey.until(`get ${S}.resultText`, (a) => a.visible, 'the calm round to crash', 60000);
@@ -118,9 +125,10 @@ test('both tables through drops, stalls, cuts and a server restart', { timeout: 
     noBetTwice('SOARIX_BET');
     await journey.shot('hostile_soarix');
     alive();
-    console.log(`hostile network, seed ${seed}: ${JSON.stringify(journey.proxy.stats)}; taps ${JSON.stringify(taps)}; ` +
+    console.log(`hostile network, seed ${seed}: ${JSON.stringify(proxy.stats)}; taps ${JSON.stringify(taps)}; ` +
       `stakes DT ${stakes('DT_BET').length}, Soarix ${stakes('SOARIX_BET').length}`);
   } finally {
     await journey.stop();
+    await proxy.close();
   }
 });

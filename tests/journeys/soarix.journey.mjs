@@ -12,14 +12,7 @@ test('cash-out, loss, AUTO and back to MANUAL', { timeout: 600000 }, async () =>
   const text = async (name) => (await get(name)).text;
   const shown = async (name) => (await get(name)).visible;
   const tappable = async (name) => (await get(name)).interactable;
-  const poll = async (what, check, seconds = 30) => {
-    const end = Date.now() + seconds * 1000;
-    while (Date.now() < end) {
-      if (await check()) return;
-      await journey.send('wait 0.05');
-    }
-    throw new Error(`waited ${seconds} s in vain for ${what}`);
-  };
+  const poll = (what, check, seconds) => journey.poll(what, check, seconds);
   const bettingOpen = async () =>
     (await text('startsInText')) === 'Starts in' && (await shown('startsInText')) && (await tappable('betButton'));
   const multiplier = async () => ((await shown('flyingMultiplierText')) ? parseFloat(await text('flyingMultiplierText')) : 0);

@@ -199,6 +199,21 @@ TEST_F(AccountPanelsTest, ANameIsCheckedSentAloneAndShownAsTheServerHasIt) {
     EXPECT_FALSE(editor.nameEditPopup->ActiveSelf());
 }
 
+// The field takes the focus as the press goes down, a frame before the press is checked for being outside it.
+TEST_F(AccountPanelsTest, ThePressThatSelectsTheNameFieldKeepsItAfterAStalledFrame) {
+    ProfileEditor& editor = profile->editor;
+    editor.OpenNameEditPopup();
+    Step(0.5);
+    const QPointF rest = editor.nameEditPopup->AnchoredPosition();
+    engine->ReportPointerPress(editor.nameInputField->WindowRect().center());
+    editor.nameInputField->ReportFocus(true);
+    Step();
+    EXPECT_TRUE(editor.nameInputField->Focused());
+    Step(1.0 / 60, 20);
+    EXPECT_TRUE(editor.nameInputField->Focused());
+    EXPECT_EQ(editor.nameEditPopup->AnchoredPosition(), rest + QPointF(0, editor.keyboardPopupOffset));
+}
+
 TEST_F(AccountPanelsTest, TheProfilePanelReadsItsOwnAnswer) {
     const struct {
         const char* answer;
@@ -234,9 +249,17 @@ TEST_F(AccountPanelsTest, SettingsShowThePoliciesAsTextKeepTheRulesAndLogOut) {
             {"isActive":true,"title":"Terms","content":"<p><strong>Play</strong>&nbsp;fair</p><p>No <em>bots</em><img src=\"http://evil/x.png\"> &lt;img src=x&gt;</p>"}],
         "SOARIX_NOTICE":[{"isActive":false,"title":"Off"}],
         "DROGANTIGER_NOTICE":[{"isActive":true,"title":"DT","content":"<p>Higher card wins.</p>"}]}})";
-    Answer("content/all", content);
     SettingsPanelController* settings = lobby->settingsPanelController;
+    PreferenceStore::SetString("DRAGON_TIGER_RULES_CONTENT", "Kept");
+    Answer("content/all", R"({"success":true,"data":"soon"})");
     settings->isContentLoaded = false;
+    settings->LoadAllContent();
+    ASSERT_TRUE(AwaitAnswer("content/all", 2));
+    EXPECT_FALSE(settings->isContentLoaded);
+    EXPECT_EQ(PreferenceStore::GetString("DRAGON_TIGER_RULES_CONTENT"), "Kept")
+        << "a data that is no object stores no empty rules";
+
+    Answer("content/all", content);
     lobby->settingButton->Click();
     ASSERT_TRUE(settings->IsOpen());
     settings->termsButton->Click();
@@ -325,7 +348,8 @@ TEST_F(AccountPanelsTest, MailIsListedByTabAndDeletedOnThisDeviceOnly) {
 
 TEST_F(AccountPanelsTest, TheReferralCodeIsCopiedAndSharedWhole) {
     Answer("auth/referral-summary",
-           R"({"success":true,"data":{"myReferralCode":"ZV&7 Q","totalReferred":5,"ReferAmount":160.555}})");
+           R"({"success":true,"data":{"myReferralCode":"ZV&7 Q","totalReferred":5,"ReferAmount":160.555,
+               "referralEarning":"320","referredUsers":[{"_id":"u1","fullName":"Asha","mobile":"9876500001"},7]}})");
     ReferralController* referral = lobby->referralController;
     lobby->shareButton->Click();
     ASSERT_TRUE(AwaitAnswer("auth/referral-summary"));
@@ -333,6 +357,8 @@ TEST_F(AccountPanelsTest, TheReferralCodeIsCopiedAndSharedWhole) {
     EXPECT_DOUBLE_EQ(referral->progressFill->FillAmount(), 1.0);
     EXPECT_EQ(TextOf(referral->amountText1), "160.56");
     EXPECT_EQ(TextOf(referral->amountText3), "481.67");
+    ASSERT_EQ(referral->referredUsers.size(), 1u) << "a friend that is no object is skipped";
+    EXPECT_EQ(referral->referredUsers[0].fullName, "Asha");
     ASSERT_TRUE(referral->copyButton->Interactable());
 
     referral->copyButton->Click();
@@ -343,11 +369,18 @@ TEST_F(AccountPanelsTest, TheReferralCodeIsCopiedAndSharedWhole) {
     EXPECT_EQ(text, ReferralController::ShareText("ZV&7 Q")) << phone.opened[0].toString().toStdString();
     referral->shareButton->Click();
     EXPECT_EQ(phone.shared, QStringList{ReferralController::ShareText("ZV&7 Q")});
+    EXPECT_EQ(phone.shareTitle, "Share Referral");
+
+    Answer("auth/referral-summary", R"({"success":true,"data":"ZV&7 Q"})");
+    referral->CloseReferralPopup();
+    lobby->shareButton->Click();
+    ASSERT_TRUE(AwaitAnswer("auth/referral-summary", 2));
+    EXPECT_EQ(TextOf(referral->codeText), "...") << "a data that is no object changes nothing";
 
     Answer("auth/referral-summary", "", 500);
     referral->CloseReferralPopup();
     lobby->shareButton->Click();
-    ASSERT_TRUE(AwaitAnswer("auth/referral-summary", 2));
+    ASSERT_TRUE(AwaitAnswer("auth/referral-summary", 3));
     EXPECT_EQ(TextOf(referral->codeText), "--");
     EXPECT_FALSE(referral->shareButton->Interactable());
 }

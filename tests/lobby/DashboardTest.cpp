@@ -81,6 +81,52 @@ TEST_F(DashboardTest, DepositAsksForAPhoneUntilTheProfileShowsOne) {
     EXPECT_TRUE(lobby->IsRegistered()) << "registered at once, before the new profile answer";
 }
 
+// One panel at a time: an open panel refuses every other opener and the small settings button's wide click
+// target, but never a game.
+TEST_F(DashboardTest, AnOpenPanelRefusesTheOthersButNotTheGames) {
+    DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Asha","mobile":"9876543210"}}})");
+    ASSERT_TRUE(lobby);
+    QPointer<SceneObject> clickTarget = lobby->settingButton->Find("SettingButtonHitArea");
+    ASSERT_TRUE(clickTarget);
+    const QSizeF targetSize = clickTarget->RectSize();
+    EXPECT_GE(targetSize.width(), 160);
+    EXPECT_GE(targetSize.height(), 160);
+    Step();
+    EXPECT_TRUE(clickTarget->ActiveSelf());
+
+    lobby->exitButton->Click();
+    ASSERT_TRUE(lobby->exitPopup->ActiveInHierarchy());
+    lobby->MailButton->Click();
+    lobby->HelpButton->Click();
+    lobby->settingButton->Click();
+    Step();
+    EXPECT_FALSE(lobby->mailPanel->ActiveSelf());
+    EXPECT_FALSE(lobby->bonusPanel->ActiveSelf());
+    EXPECT_FALSE(lobby->settingsPanelController->IsOpen());
+    EXPECT_FALSE(clickTarget->ActiveSelf()) << "no click target over an open panel";
+    EXPECT_EQ(Logged("SettingsPanel blocked: pehle current open popup close karein."), 1);
+
+    lobby->exitCancelButton->Click();
+    Step();
+    EXPECT_FALSE(lobby->exitPopup->ActiveSelf());
+    EXPECT_TRUE(clickTarget->ActiveSelf()) << "the click target comes back once the panels are closed";
+
+    // The open wallet may be asked for again; it stays open and the profile is fetched anew.
+    lobby->depositButton->Click();
+    ASSERT_TRUE(lobby->walletPanel->ActiveInHierarchy());
+    StepUntil([lobby] { return !lobby->isProfileLoading; });
+    const int profileLoads = server.Count("GET");
+    lobby->depositButton->Click();
+    EXPECT_TRUE(lobby->walletPanel->ActiveInHierarchy());
+    StepUntil([lobby] { return !lobby->isProfileLoading; });
+    EXPECT_GT(server.Count("GET"), profileLoads);
+
+    lobby->dragonTigerButton->Click();
+    EXPECT_TRUE(lobby->isSceneLoading) << "a game loads whatever panel is open";
+    StepUntil([this] { return engine->ActiveSceneName() == "DragonTiger"; });
+    EXPECT_EQ(engine->ActiveSceneName(), "DragonTiger");
+}
+
 TEST_F(DashboardTest, AGameLoadsBehindACountingLoaderThatNeverShowsAHundred) {
     DashboardManager* lobby = OpenLobby(R"({"data":{"user":{}}})");
     ASSERT_TRUE(lobby);

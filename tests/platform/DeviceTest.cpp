@@ -45,13 +45,17 @@ TEST(DesktopDevice, OpensOnlyWebAddresses) {
 TEST(DesktopDevice, RaisesWhatTheWindowShows) {
     QTemporaryDir folder;
     DesktopDevice device(folder.path());
+    QString failure;
+    EXPECT_FALSE(device.Share("Share", "Join me on ZORVIK", &failure)) << "no window shows a sheet yet";
+    EXPECT_FALSE(failure.isEmpty());
     QSignalSpy shared(&device, &DesktopDevice::shareRequested);
     QSignalSpy turned(&device, &Device::orientationChanged);
-    device.Share("Join me on ZORVIK");
+    EXPECT_TRUE(device.Share("Share Referral", "Join me on ZORVIK", &failure));
     device.SetOrientation(ScreenOrientation::Portrait);
     device.SetOrientation(ScreenOrientation::Portrait);
     ASSERT_EQ(shared.count(), 1);
-    EXPECT_EQ(shared[0][0].toString(), "Join me on ZORVIK");
+    EXPECT_EQ(shared[0][0].toString(), "Share Referral");
+    EXPECT_EQ(shared[0][1].toString(), "Join me on ZORVIK");
     EXPECT_EQ(turned.count(), 1) << "turning to the same orientation raises nothing";
     EXPECT_EQ(device.Orientation(), ScreenOrientation::Portrait);
     device.SetClipboardText("CODE42");

@@ -5,8 +5,13 @@
 #include "platform/Http.h"
 #include "platform/MultipartBody.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSslSocket>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -87,6 +92,51 @@ TEST(Http, APostWhoseConnectionDropsReachesTheServerOnce) {
                 << "the post went out on the connection that the first request opened";
         }
     }
+}
+
+// A cash-out tapped at the end of a frame must not wait for the frame to be drawn: the request reaches the
+// server while the main thread is still busy and has not turned its event loop once.
+TEST(Http, ARequestIsOnTheWireWhileTheMainThreadIsBusy) {
+    QThread serverThread;
+    serverThread.start();
+    auto* anchor = new QObject;
+    anchor->moveToThread(&serverThread);
+    QObject::connect(&serverThread, &QThread::finished, anchor, &QObject::deleteLater);
+    std::unique_ptr<TestServer> server;
+    std::atomic<bool> arrived = false;
+    QByteArray body;
+    QMetaObject::invokeMethod(
+        anchor,
+        [&] {
+            server = std::make_unique<TestServer>([&](const ReceivedRequest& request, QTcpSocket& socket) {
+                body = request.body;
+                arrived = true;
+                TestServer::Answer(socket, 200, "cashed out");
+            });
+        },
+        Qt::BlockingQueuedConnection);
+
+    for (const bool post : {true, false}) {
+        arrived = false;
+        const QUrl url = server->Url("/soarix/cashout");
+        HttpTransfer transfer(post ? HttpRequest::Post(url, R"({"betId":"b1"})", "application/json")
+                                   : HttpRequest::Get(url));
+        QElapsedTimer busy;
+        busy.start();
+        while (!arrived && busy.elapsed() < 2000)
+            QThread::msleep(1);
+        EXPECT_TRUE(arrived) << (post ? "POST" : "GET") << " waited for the main thread's event loop";
+        if (post) {
+            EXPECT_EQ(body, R"({"betId":"b1"})");
+        }
+        EXPECT_TRUE(WaitUntil([&] { return transfer.Done(); }));
+        EXPECT_OUTCOME(transfer.Result(), HttpOutcome::Success);
+        EXPECT_EQ(transfer.Result().body, "cashed out");
+    }
+    QMetaObject::invokeMethod(
+        anchor, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
 }
 
 TEST(Http, TheBearerTokenNeverFollowsARedirectToAnotherOrigin) {

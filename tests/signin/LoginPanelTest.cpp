@@ -149,16 +149,25 @@ TEST_F(LoginPanelTest, AVerifiedAnswerWithoutATokenSignsNobodyIn) {
     Type(login->otpInput, "123456");
     for (const char* answer : {R"({"success":true})", R"({"success":true,"data":{"user":{}}})"}) {
         Answer("auth/verify-otp", answer);
+        const std::size_t sent = Sent("auth/verify-otp").size();
         login->VerifyOtp();
-        ASSERT_TRUE(AwaitAnswer("auth/verify-otp", Sent("auth/verify-otp").size()));
+        ASSERT_TRUE(AwaitAnswer("auth/verify-otp", sent + 1));
         EXPECT_EQ(Message(), "Access token was not found in the response.") << answer;
         EXPECT_FALSE(PreferenceStore::HasKey("AUTH_TOKEN"));
         EXPECT_EQ(engine->ActiveSceneName(), "Welcome");
     }
-    Answer("auth/verify-otp", R"({"success":true,"data":[1]})");
-    login->VerifyOtp();
-    ASSERT_TRUE(AwaitAnswer("auth/verify-otp", 3));
-    EXPECT_EQ(Message(), "Invalid login response.");
+    for (const char* answer :
+         {R"({"success":true,"data":[1]})", R"({"success":true,"data":{"accessToken":{"jwt":"x"}}})",
+          R"({"success":true,"data":{"accessToken":"tok-c3","user":"Ravi"}})"}) {
+        Answer("auth/verify-otp", answer);
+        const std::size_t sent = Sent("auth/verify-otp").size();
+        login->VerifyOtp();
+        ASSERT_TRUE(AwaitAnswer("auth/verify-otp", sent + 1));
+        ASSERT_EQ(engine->ActiveSceneName(), "Welcome") << answer;
+        EXPECT_EQ(Message(), "Invalid login response.") << answer;
+        EXPECT_FALSE(PreferenceStore::HasKey("AUTH_TOKEN")) << answer;
+        EXPECT_TRUE(login->loginButton->Interactable()) << "the form stays usable";
+    }
 }
 
 TEST_F(LoginPanelTest, TheOtpInputStaysAboveTheKeyboardAndThePanelReturnsWhenItCloses) {

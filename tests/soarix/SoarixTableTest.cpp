@@ -352,6 +352,18 @@ TEST_F(SoarixTable, AnimationsEndAtTheirRestingPoses) {
 }
 
 // Events in any order, with members missing or of the wrong kind, then one proper round.
+// An event whose handler cannot read it is the link's to log, as an unreadable payload is, and it changes
+// nothing: the next round plays as if it never came.
+TEST_F(SoarixTable, AnEventThatItsHandlerCannotReadIsLoggedByTheLinkAndDropped) {
+    Send("SOARIX_ROUND_CREATED", R"([{"roundId":"r1","roundNumber":"twelve","status":"BETTING"}])");
+    Step();
+    EXPECT_EQ(Logged("SOARIX SOCKET SOARIX_ROUND_CREATED parse error:\n"), 1);
+    EXPECT_TRUE(table->round.currentSocketRoundId.isEmpty()) << "the round is not adopted";
+    Betting("r2");
+    EXPECT_EQ(table->round.currentState, SoarixGameManager::RoundState::Betting);
+    EXPECT_TRUE(table->bet.betButton->Interactable());
+}
+
 TEST_F(SoarixTable, AnyEventSequenceLeavesATableThatPlaysTheNextRound) {
     const char* events[] = {"SOARIX_ROUND_CREATED", "SOARIX_BETTING", "SOARIX_FLIGHT_STARTED",
                             "SOARIX_MULTIPLIER",    "SOARIX_CRASH",   "SOARIX_SETTLED"};

@@ -28,7 +28,11 @@ public:
         opened << url;
         return true;
     }
-    void Share(const QString& text) override { shared << text; }
+    bool Share(const QString& title, const QString& text, QString*) override {
+        shareTitle = title;
+        shared << text;
+        return true;
+    }
     ScreenOrientation Orientation() const override { return ScreenOrientation::LandscapeLeft; }
     void SetOrientation(ScreenOrientation) override {}
     QSize ScreenSize() const override { return {1280, 720}; }
@@ -46,6 +50,7 @@ public:
     QString clipboard;
     QList<QUrl> opened;
     QStringList shared;
+    QString shareTitle;
     QRectF keyboard;
     int quits = 0;
 };

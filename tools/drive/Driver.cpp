@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -123,8 +124,11 @@ void Driver::Execute(const QStringList& words, const QString& rest, const Reply&
                 reply(target ? Describe(target) : Fail("target is gone"));
             });
         const QPointF centre = object->WindowRect().center();
+        // "tap TARGET DX DY" taps that far from the centre, in window pixels: a row of a list that the
+        // target lays out, for one.
         if (command == "tap")
-            return Press(centre, 1, {}, reply);
+            return Press(words.size() >= 4 ? centre + QPointF(words[2].toDouble(), words[3].toDouble()) : centre, 1, {},
+                         reply);
         if (words.size() < 4)
             return reply(Fail("usage: drag TARGET DX DY"));
         return Press(centre, 8, {words[2].toDouble(), words[3].toDouble()}, reply);
@@ -324,8 +328,12 @@ void Driver::Press(QPointF at, int frames, QPointF moveBy, const Reply& reply) {
             disconnect(*connection);
             if (!moveBy.isNull())
                 send(QEvent::MouseMove, position, Qt::LeftButton);
+            // The monotonic clock that Node's process.hrtime reads too, so that a server on this machine can
+            // tell how long a tapped request took to reach it.
+            const double releasedAt =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
             send(QEvent::MouseButtonRelease, position, Qt::NoButton);
-            AfterFrames(1, [reply] { reply({}); });
+            AfterFrames(1, [reply, releasedAt] { reply({{"releasedAt", releasedAt}}); });
         });
 }
 

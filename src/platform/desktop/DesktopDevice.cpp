@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -143,7 +144,15 @@ bool DesktopDevice::OpenUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-void DesktopDevice::Share(const QString& text) { emit shareRequested(text); }
+bool DesktopDevice::Share(const QString& title, const QString& text, QString* failure) {
+    if (!isSignalConnected(QMetaMethod::fromSignal(&DesktopDevice::shareRequested))) {
+        if (failure)
+            *failure = QStringLiteral("no window shows a share sheet");
+        return false;
+    }
+    emit shareRequested(title, text);
+    return true;
+}
 
 void DesktopDevice::SetOrientation(ScreenOrientation newOrientation) {
     if (orientation == newOrientation)

@@ -28,7 +28,7 @@ public:
     QString ClipboardText() const override;
     void SetClipboardText(const QString& text) override;
     bool OpenUrl(const QUrl& url) override;
-    void Share(const QString& text) override;
+    bool Share(const QString& title, const QString& text, QString* failure) override;
     QSize ScreenSize() const override { return window ? window->size() : QSize(); }
     ScreenOrientation Orientation() const override { return orientation; }
     void SetOrientation(ScreenOrientation orientation) override;
@@ -37,8 +37,8 @@ public:
     void Quit() override;
 
 signals:
-    // The window shows the share sheet with this text.
-    void shareRequested(const QString& text);
+    // The window shows the share sheet with this title and text.
+    void shareRequested(const QString& title, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -57,6 +57,15 @@ io.on("connection", (socket) => {
         socket.emit("after", "still here");
     });
 
+    // A game's link joins its room; a test sends that room any event, or ends every connection in it.
+    socket.on("JOIN_ROOM", (value) => {
+        console.log(`JOIN_ROOM ${JSON.stringify(value)}`);
+        if (typeof value?.room === "string")
+            socket.join(value.room);
+    });
+    socket.on("to-room", ({ room, event, args }) => io.to(room).emit(event, ...args));
+    socket.on("kick-room", (room) => io.in(room).disconnectSockets(true));
+
     socket.on("note", (value) => console.log(`note ${JSON.stringify(value)}`));
     socket.on("kick", () => socket.disconnect(true));
     socket.on("disconnect", (reason) => console.log(`disconnect ${reason}`));
