@@ -2,6 +2,7 @@
 
 #include "cashier/WalletPanelManager.h"
 #include "common/CommonRulesPopup.h"
+#include "lobby/ProfilePanelManager.h"
 #include "support/Storm.h"
 
 #include <cmath>
@@ -166,6 +167,10 @@ protected:
             chrome.commonRulesPopup->Close();
         if (auto* wallet = Find<WalletPanelManager>())
             wallet->CloseWalletPanel();
+        if (auto* profile = Find<ProfilePanelManager>()) {
+            profile->CloseBonusPopup();
+            profile->CloseProfilePanel();
+        }
         if (table->betting.commonErrorPopup && table->betting.commonErrorPopup->IsShown())
             table->betting.commonErrorPopup->Hide();
         Step(0.5, 4);
