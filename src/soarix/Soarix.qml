@@ -62,20 +62,7 @@ SceneObject {
         plane.rotationArrowsImage: waitingArrows
         plane.blastContainer: blast
         plane.blastImage: blastImage
-        plane.blastFrames: [
-            Theme.art("soarix/blast_00"),
-            Theme.art("soarix/blast_01"),
-            Theme.art("soarix/blast_02"),
-            Theme.art("soarix/blast_03"),
-            Theme.art("soarix/blast_04"),
-            Theme.art("soarix/blast_05"),
-            Theme.art("soarix/blast_06"),
-            Theme.art("soarix/blast_07"),
-            Theme.art("soarix/blast_08"),
-            Theme.art("soarix/blast_09"),
-            Theme.art("soarix/blast_10"),
-            Theme.art("soarix/blast_11")
-        ]
+        plane.blastFrames: blastImage.frames
 
         history.multiplierContent: stripContent
         history.multiplierItemTemplate: stripEntry
@@ -288,7 +275,13 @@ SceneObject {
             id: blast
             name: "Blast"
             size: Qt.size(240, 240)
-            Picture { id: blastImage; name: "Frames"; fill: true }
+            Picture {
+                id: blastImage
+                name: "Frames"
+                fill: true
+                readonly property list<url> frames: Array.from({ length: 12 }, (_, index) => Theme.art("soarix/blast_" + (index < 10 ? "0" : "") + index))
+                KeptPictures { sources: blastImage.frames }
+            }
         }
         // The crash's words stand in front of the blast.
         Picture {
