@@ -610,10 +610,14 @@ SceneObject {
         Picture { visible: row.icon !== ""; anchor: Qt.point(0, 0.5); position: Qt.point(36, 0); size: Qt.size(56, 56); sprite: row.icon !== "" ? Theme.art(row.icon) : "" }
         Label { anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(80, 0); size: Qt.size(150, 40); text: row.caption; bold: true; color: Theme.goldLight; horizontalAlignment: Text.AlignLeft }
     }
-    component RoadCell: Picture {
+    // The grid keeps a cell for every crash of the session, so a cell is drawn by as few items as will do:
+    // its ground is one stretched image and its dot one circle, without the kit picture's other ways of drawing.
+    component RoadCell: PictureBase {
+        id: cell
         size: Qt.size(48, 48)
         sprite: Theme.art("soarix/road_cell")
-        Picture {
+        Image { anchors.fill: parent; source: cell.sprite; mipmap: true }
+        PictureBase {
             name: "Dot"
             active: false
             size: Qt.size(30, 30)
