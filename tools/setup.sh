@@ -53,6 +53,16 @@ build() {
     cmake --build --preset "$preset" -- -j"${JOBS:-$(nproc)}"
 }
 
+# Builds only the given targets of a preset, configuring it first when needed.
+build_targets() {
+    local preset=$1
+    shift
+    local dir=build-$preset
+    [ "$preset" = default ] && dir=build
+    [ -f "$dir/build.ninja" ] || cmake --preset "$preset" >/dev/null
+    cmake --build "$dir" --target "$@" -- -j"${JOBS:-$(nproc)}"
+}
+
 node_folders() { local f; for f in assets sandbox tests/socketio/server; do [ -f "$f/package.json" ] && echo "$f"; done; }
 
 setup() {

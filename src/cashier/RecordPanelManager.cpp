@@ -263,8 +263,9 @@ void RecordPanelManager::MakeRow(const RecordData& record) {
     };
     const auto labels = row->FindAllInChildren<Label>(true);
     for (const auto& [name, value] : fields) {
-        const auto found = std::find_if(labels.begin(), labels.end(),
-                                        [name](const Label* label) { return label->Name() == QLatin1String(name); });
+        const auto found = std::find_if(labels.begin(), labels.end(), [name = name](const Label* label) {
+            return label->Name() == QLatin1String(name);
+        });
         if (found == labels.end()) {
             Log::Warning(QLatin1String(name) + QStringLiteral(" not found inside ") + row->Name());
             continue;

@@ -192,7 +192,7 @@ void Betting::ApplyWallet(const WalletPayload* wallet, bool pulse) {
     if (!IsBlank(wallet->userId))
         currentUserId = wallet->userId.trimmed();
     const double playable = wallet->GetPlayableBalance();
-    balance = std::isnan(playable) ? 0 : std::max(0.0, playable);
+    balance = std::isfinite(playable) ? std::max(0.0, playable) : 0;  // totals past a double are no balance
     Log::Info(QStringLiteral("%1\nDeposit: %2 | Winning: %3 | Bonus: %4 | Cashback: %5 | Locked: %6 | Balance: %7")
                   .arg(pulse ? QStringLiteral("DRAGON TIGER API WALLET APPLIED")
                              : QStringLiteral("DRAGON TIGER WALLET UPDATED"))

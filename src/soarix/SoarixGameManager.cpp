@@ -583,20 +583,20 @@ void SoarixGameManager::OnBetReply(QString betRoundId, double amountToPlace, QSt
                                    const Json::Value* body) {
     bet.isBetApiRunning = false;
     const QString failed = QStringLiteral("Unable to place bet. Please try again.");
+    // A request that got no answer may still have reached the server and taken the stake: the wallet tells.
     auto refuse = [this](const QString& message) {
         ShowMessage(message);
         bet.SetButtonText(BetText);
         UpdateBetSectionState();
+        LoadWalletBalanceFromAPI();
     };
     if (!body)
         return refuse(failed);
     const ApiAnswer answer(*body);
     if (!success)
         return refuse(answer.Message(failed));
-    if (!SucceededFlag(*body)) {
-        refuse(answer.Message(QStringLiteral("Bet failed.")));
-        return LoadWalletBalanceFromAPI();
-    }
+    if (!SucceededFlag(*body))
+        return refuse(answer.Message(QStringLiteral("Bet failed.")));
     if (!betRoundId.isEmpty() && !round.currentSocketRoundId.isEmpty() && betRoundId != round.currentSocketRoundId) {
         Log::Warning(QStringLiteral("SOARIX: bet reply of round %1 came in round %2; not adopted.")
                          .arg(betRoundId, round.currentSocketRoundId));
@@ -668,7 +668,9 @@ void SoarixGameManager::OnCashoutReply(QString betId, bool success, const Json::
         Log::Warning(QStringLiteral("SOARIX CASHOUT FAILED: ") + message);
         ShowMessage(message);
         bet.SetButtonText(CashOutText(round.lastSocketMultiplier));
-        return UpdateBetSectionState();
+        UpdateBetSectionState();
+        // A cash-out that got no answer may have been paid all the same.
+        return LoadWalletBalanceFromAPI();
     }
     bet.isCashedOut = true;
     if (GameAudioManager* audio = Audio())
@@ -774,8 +776,9 @@ void SoarixGameManager::LoadWalletBalanceFromAPI() {
             const Decimal total = Soarix::WalletTotal(*data);
             Log::Info(QStringLiteral("SOARIX WALLET: %1 (locked %2)")
                           .arg(total.ToString(), Json::Amount(*data, "lockedBalance").ToString()));
-            bet.currentWalletBalance = total;
-            bet.SetBalance(total);
+            // A total below 0 is the server's mistake; the player is shown no debt.
+            bet.currentWalletBalance = total.IsNegative() ? Decimal() : total;
+            bet.SetBalance(bet.currentWalletBalance);
         }
         if (bet.walletReloadWanted) {
             bet.walletReloadWanted = false;

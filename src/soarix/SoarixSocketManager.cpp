@@ -118,12 +118,22 @@ Routine SoarixSocketManager::ConnectAttempt(QString token, int attempt) {
         Log::Error(connecting->Error());
         Log::Error(Rule);
         RaiseSocketError(connecting->Error().isEmpty() ? QStringLiteral("Unknown socket error.") : connecting->Error());
+        RetryReconnect();
         co_return;
     }
     Log::Info(QStringLiteral("SOARIX SOCKET: ConnectAsync finished. Connected: ") +
               (IsConnected() ? QStringLiteral("True") : QStringLiteral("False")));
-    if (!IsConnected())
+    if (!IsConnected()) {
         RaiseSocketError(QStringLiteral("The socket connect finished without a connection."));
+        RetryReconnect();
+    }
+}
+
+// A reconnect that fails is tried again after the same delay, so that a table outlives a server that is away
+// for longer than one attempt; a first connect that fails is left to the player.
+void SoarixSocketManager::RetryReconnect() {
+    if (reconnecting && !manualDisconnect)
+        StartReconnect();
 }
 
 void SoarixSocketManager::RegisterSocketEvents(int attempt) {
@@ -153,6 +163,7 @@ void SoarixSocketManager::RegisterSocketEvents(int attempt) {
 
 void SoarixSocketManager::HandleConnected() {
     Log::Info(QStringLiteral("SOARIX SOCKET CONNECTED"));
+    reconnecting = false;
     StopReconnect();
     OnConnected.Raise();
     StartRoutine(JoinSoarixRoom());
@@ -209,12 +220,15 @@ Routine SoarixSocketManager::ReconnectRoutine() {
     Log::Info(QStringLiteral("SOARIX SOCKET: Reconnecting in %1s...").arg(delay));
     co_await WaitSeconds(delay, TimeBase::Scaled);
     pendingReconnect.Clear();
-    if (!manualDisconnect && !IsConnected())
-        Connect();
+    if (manualDisconnect || IsConnected())
+        co_return;
+    reconnecting = true;
+    Connect();
 }
 
 void SoarixSocketManager::Disconnect() {
     manualDisconnect = true;
+    reconnecting = false;
     StopReconnect();
     connectRoutine.Stop();
     if (socket) {

@@ -75,6 +75,7 @@ private:
     void LeaveSoarixRoom();
     void Send(const char* event);
     void StartReconnect();
+    void RetryReconnect();
     void StopReconnect();
     Routine ReconnectRoutine();
     const Event<const Json::Value&>* EventFor(const QString& name) const;
@@ -82,7 +83,8 @@ private:
     std::unique_ptr<SocketClient> socket;
     bool isConnecting = false;
     bool manualDisconnect = false;
-    int attempts = 0;  // numbers each attempt, so that news of an older client is dropped
+    bool reconnecting = false;  // the attempt under way follows a drop
+    int attempts = 0;           // numbers each attempt, so that news of an older client is dropped
     RoutineHandle connectRoutine;
     RoutineHandle pendingReconnect;
     bool isInstance = false;

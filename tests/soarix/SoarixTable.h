@@ -131,17 +131,6 @@ protected:
         ASSERT_TRUE(Answer("auth/user-wallet", Wallet(balanceAfter)));
     }
 
-    // A real press and release through the window, a frame apart; the press is reported to the engine as the
-    // app's window reports it.
-    void Tap(SceneObject* target) {
-        ASSERT_TRUE(target);
-        const QPoint at = target->WindowRect().center().toPoint();
-        engine->ReportPointerPress(at);
-        QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
-        Step();
-        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
-        Step();
-    }
     QString ButtonText() const { return table->bet.betButtonText->Text(); }
     QString Message() const {
         CommonErrorPopup* popup = table->bet.commonErrorPopup;

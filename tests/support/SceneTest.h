@@ -11,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -48,6 +49,18 @@ protected:
                 return done();
             },
             ms);
+    }
+
+    // A real press and release through the window, a frame apart; the press is reported to the engine as the
+    // app's window reports it.
+    void Tap(SceneObject* target) {
+        ASSERT_TRUE(target);
+        const QPoint at = target->WindowRect().center().toPoint();
+        engine->ReportPointerPress(at);
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
+        Step();
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
+        Step();
     }
 
     int Logged(const QString& words) const {
