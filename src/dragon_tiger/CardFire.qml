@@ -10,15 +10,8 @@ Picture {
     sprite: Theme.art("dragon_tiger/card_fire_" + (frame < 10 ? "0" : "") + frame)
     onActiveChanged: frame = 0
 
-    // The frames stay loaded, read once off the frame loop: a frame let go would be decoded again at its next turn.
-    Repeater {
-        model: 12
-        Image {
-            required property int index
-            visible: false
-            asynchronous: true
-            source: Theme.art("dragon_tiger/card_fire_" + (index < 10 ? "0" : "") + index)
-        }
+    KeptPictures {
+        sources: Array.from({ length: 12 }, (_, index) => Theme.art("dragon_tiger/card_fire_" + (index < 10 ? "0" : "") + index))
     }
 
     Timer {

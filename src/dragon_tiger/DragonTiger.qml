@@ -357,6 +357,7 @@ SceneObject {
         Picture {
             id: dragonWin
             name: "DragonWinAnimation"
+            KeptPictures { sources: scene.frames("win_dragon", 16); preserveAspect: true }
             position: Qt.point(-310, -84)
             size: Qt.size(360, 216)
             active: false
@@ -364,6 +365,7 @@ SceneObject {
         Picture {
             id: tigerWin
             name: "TigerWinAnimation"
+            KeptPictures { sources: scene.frames("win_tiger", 16); preserveAspect: true }
             position: Qt.point(310, -84)
             size: Qt.size(360, 216)
             active: false

@@ -62,20 +62,7 @@ SceneObject {
         plane.rotationArrowsImage: waitingArrows
         plane.blastContainer: blast
         plane.blastImage: blastImage
-        plane.blastFrames: [
-            Theme.art("soarix/blast_00"),
-            Theme.art("soarix/blast_01"),
-            Theme.art("soarix/blast_02"),
-            Theme.art("soarix/blast_03"),
-            Theme.art("soarix/blast_04"),
-            Theme.art("soarix/blast_05"),
-            Theme.art("soarix/blast_06"),
-            Theme.art("soarix/blast_07"),
-            Theme.art("soarix/blast_08"),
-            Theme.art("soarix/blast_09"),
-            Theme.art("soarix/blast_10"),
-            Theme.art("soarix/blast_11")
-        ]
+        plane.blastFrames: blastImage.frames
 
         history.multiplierContent: stripContent
         history.multiplierItemTemplate: stripEntry
@@ -288,7 +275,13 @@ SceneObject {
             id: blast
             name: "Blast"
             size: Qt.size(240, 240)
-            Picture { id: blastImage; name: "Frames"; fill: true }
+            Picture {
+                id: blastImage
+                name: "Frames"
+                fill: true
+                readonly property list<url> frames: Array.from({ length: 12 }, (_, index) => Theme.art("soarix/blast_" + (index < 10 ? "0" : "") + index))
+                KeptPictures { sources: blastImage.frames }
+            }
         }
         // The crash's words stand in front of the blast.
         Picture {
@@ -617,10 +610,14 @@ SceneObject {
         Picture { visible: row.icon !== ""; anchor: Qt.point(0, 0.5); position: Qt.point(36, 0); size: Qt.size(56, 56); sprite: row.icon !== "" ? Theme.art(row.icon) : "" }
         Label { anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(80, 0); size: Qt.size(150, 40); text: row.caption; bold: true; color: Theme.goldLight; horizontalAlignment: Text.AlignLeft }
     }
-    component RoadCell: Picture {
+    // The grid keeps a cell for every crash of the session, so a cell is drawn by as few items as will do:
+    // its ground is one stretched image and its dot one circle, without the kit picture's other ways of drawing.
+    component RoadCell: PictureBase {
+        id: cell
         size: Qt.size(48, 48)
         sprite: Theme.art("soarix/road_cell")
-        Picture {
+        Image { anchors.fill: parent; source: cell.sprite; mipmap: true }
+        PictureBase {
             name: "Dot"
             active: false
             size: Qt.size(30, 30)

@@ -1,9 +1,10 @@
 // Measures the client against its targets and writes build/bench.json as {"name": {"value": n, "target": n}},
 // lower being better. Each figure that is a ratio is taken against a reference measured in the same run.
 // Plays the real app under Xvfb against the play-money server, as the journeys do.
-//   node tools/bench/bench.mjs [--quick]
+//   node tools/bench/bench.mjs [--quick] [--only app|crowd|soak|socket]
 // --quick runs each measurement briefly, to check that the programs still work; its figures mean little and
-// are not written.
+// are not written. --only runs one part (app: start to tap-to-wire; crowd; soak; socket), its figures printed
+// and not written.
 import { spawn } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -16,6 +17,9 @@ const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
 const build = process.env.ZORVIK_BUILD ?? join(root, 'build');
 const quick = process.argv.includes('--quick');
+const onlyAt = process.argv.indexOf('--only');
+const only = onlyAt < 0 ? null : process.argv[onlyAt + 1];
+const runs_ = (part) => only === null || only === part;
 const FrameMs = 1000 / 60;
 
 const median = (values) => {
@@ -148,6 +152,18 @@ async function main() {
   const record = (name, value, target) => (results[name] = { value: Number(value.toFixed(3)), target });
   const runs = quick ? 1 : 5;
 
+  if (runs_('app')) await playApp(record, runs);
+  if (runs_('crowd') || runs_('soak')) await playCrowdAndSoak(record);
+  if (runs_('socket')) {
+    say('Socket events in a burst');
+    record('socket_burst', await socketBurst(quick ? 1 : 5), 1);
+  }
+
+  if (!quick && only === null) writeFileSync(join(build, 'bench.json'), `${JSON.stringify(results, null, 2)}\n`);
+  console.log(table(results));
+}
+
+async function playApp(record, runs) {
   say('The app against the play-money server');
   let relay;
   const journey = await Journey.start({ speed: 2, seed: 1, front: async (origin) => (relay = await startRelay(origin)).origin });
@@ -195,10 +211,28 @@ async function main() {
     relay?.close();
     await journey.stop();
   }
+}
 
+async function playCrowdAndSoak(record) {
   say('Dragon Tiger with 200 other bets a second');
   const crowd = await Journey.start({ speed: 1, seed: 2, crowdRate: 200 });
   try {
+    if (runs_('crowd')) await crowdFrames(crowd, record);
+    await crowd.send('quit');
+    await new Promise((resolve) => (crowd.app.exitCode === null ? crowd.app.once('exit', resolve) : resolve()));
+    if (runs_('soak')) {
+      say('A thousand rounds of each game, time stepped by hand');
+      const games = await soak(crowd.display);
+      record('soak_growth', Math.max(...games.map((g) => g.growthMb)), 5);
+      record('soak_road_grid', games.find((g) => g.roadGridMb !== undefined).roadGridMb, null);
+    }
+  } finally {
+    await crowd.stop();
+  }
+}
+
+async function crowdFrames(crowd, record) {
+  {
     await crowd.scene('Welcome');
     await crowd.send('tap WelcomeManager.playAsGuestButton');
     await crowd.scene('Dashboard');
@@ -212,22 +246,7 @@ async function main() {
     const frames = await crowd.send('frames');
     log(`${frames.steps} frames of betting: together p99 ${frames.workP99.toFixed(2)} ms`);
     record('frame_crowd', frames.workP99 / FrameMs, 0.25);
-
-    await crowd.send('quit');
-    await new Promise((resolve) => (crowd.app.exitCode === null ? crowd.app.once('exit', resolve) : resolve()));
-    say('A thousand rounds of each game, time stepped by hand');
-    const games = await soak(crowd.display);
-    record('soak_growth', Math.max(...games.map((g) => g.growthMb)), 5);
-    record('soak_road_grid', games.find((g) => g.roadGridMb !== undefined).roadGridMb, null);
-  } finally {
-    await crowd.stop();
   }
-
-  say('Socket events in a burst');
-  record('socket_burst', await socketBurst(quick ? 1 : 5), 1);
-
-  if (!quick) writeFileSync(join(build, 'bench.json'), `${JSON.stringify(results, null, 2)}\n`);
-  console.log(table(results));
 }
 
 function say(line) {
