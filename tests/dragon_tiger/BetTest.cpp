@@ -1,5 +1,7 @@
 #include "TableTest.h"
 
+#include <algorithm>
+
 namespace {
 
 class BetTest : public TableTest {
@@ -100,7 +102,11 @@ TEST_F(BetTest, AnAcceptedBetFliesItsChipAndShowsTheServersWallet) {
     table->chips.chip500Button->Click();
     Step(0.2);
     TapDragon();
-    const ReceivedRequest& sent = server.requests.back();
+    // The table's other loads may have come in after the bet.
+    const auto bet = std::find_if(server.requests.rbegin(), server.requests.rend(),
+                                  [](const ReceivedRequest& r) { return r.path.endsWith("bet/place"); });
+    ASSERT_NE(bet, server.requests.rend());
+    const ReceivedRequest& sent = *bet;
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.body, R"({"selection":"DRAGON","amount":500})");
     EXPECT_EQ(table->betting.balanceText->Text(), "900") << "the wallet in the reply, not 1000 - 500";
