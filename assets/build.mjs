@@ -52,7 +52,7 @@ function libFiles() {
 // Every output the build makes, grouped as the progress lines report them.
 export async function collect() {
   const { IconSetFiles } = await import('./lib/icons.mjs');
-  const shared = [...libFiles(), ...IconSetFiles];
+  const shared = [...libFiles(), ...IconSetFiles, fileURLToPath(import.meta.url)]; // this file says how they are made
   const groups = [];
   for (const m of PictureModules) {
     const file = join(here, 'pictures', `${m}.mjs`);
@@ -62,16 +62,20 @@ export async function collect() {
     const entries = mod.pictures();
     for (const p of entries) {
       const names = p.frames ? Array.from({ length: p.frames }, (_, i) => `${p.name}_${String(i).padStart(2, '0')}`) : [p.name];
+      // Each picture comes at its size in units for a screen of one pixel a unit, and at twice that as
+      // `name@2x.png` for a denser one; the client's picture loader picks by the screen.
       names.forEach((name, i) => {
-        jobs.push({
-          kind: 'picture',
-          out: join(p.area, `${name}.png`),
-          inputs,
-          w: p.w,
-          h: p.h,
-          cost: (p.w * p.h) / 20000,
-          draw: () => (p.frames ? p.draw(i, p.frames) : p.draw()).toString(),
-        });
+        for (const scale of [1, 2]) {
+          jobs.push({
+            kind: 'picture',
+            out: join(p.area, `${name}${scale === 2 ? '@2x' : ''}.png`),
+            inputs,
+            w: p.w * scale,
+            h: p.h * scale,
+            cost: (p.w * p.h * scale * scale) / 80000,
+            draw: () => (p.frames ? p.draw(i, p.frames) : p.draw()).toString(),
+          });
+        }
       });
     }
     groups.push({ label: `pictures ${mod.group ?? m}`, jobs, entries });
@@ -95,7 +99,7 @@ export async function collect() {
 
 function rasterise(svg, w, h, outPath) {
   return new Promise((resolveJob, reject) => {
-    const child = spawn('rsvg-convert', ['-w', String(w * 2), '-h', String(h * 2), '-f', 'png', '-o', outPath], { stdio: ['pipe', 'ignore', 'pipe'] });
+    const child = spawn('rsvg-convert', ['-w', String(w), '-h', String(h), '-f', 'png', '-o', outPath], { stdio: ['pipe', 'ignore', 'pipe'] });
     let err = '';
     child.stderr.on('data', (b) => (err += b));
     child.on('error', (e) => reject(new Error(`rsvg-convert could not start (${e.message}); install librsvg2-bin`)));

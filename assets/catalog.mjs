@@ -8,11 +8,13 @@ Everything here is made by \`node assets/build.mjs --out DIR\` (after \`npm ci -
 \`DIR/<area>/<name>.png\`, \`DIR/sounds/<name>.wav\` and \`DIR/fonts/<file>\`. This file is regenerated with
 \`node assets/build.mjs --catalog\`; \`node assets/check.mjs DIR\` checks a build against it.
 
-- **Units.** Sizes are canvas units (the canvas is 1280 × 720, up to 1680 × 720 at 21:9). Every PNG is drawn at
-  twice its size in pixels: a 200 × 80 button is a 400 × 160 PNG. Show it at its size in units.
+- **Units.** Sizes are canvas units (the canvas is 1280 × 720, up to 1680 × 720 at 21:9). Every picture comes
+  twice: \`name.png\` at its size in pixels and \`name@2x.png\` at twice it, for screens that show more than one
+  pixel a unit: a 200 × 80 button is a 200 × 80 PNG and a 400 × 160 one. Name the first and show it at its size in
+  units; Qt's picture loader takes the @2x one on a denser screen, as a picture of the same size in units.
 - **9-slice.** Where a border is given (left top right bottom, in units), keep that border and stretch the middle
-  (\`BorderImage\` borders in pixels are twice the numbers). A border equal to half the height means the picture
-  stretches only sideways.
+  (\`BorderImage\` borders are the same numbers, for either file). A border equal to half the height means the
+  picture stretches only sideways.
 - **Depth is baked.** Shadows, glows and rim lights are in the pictures, so most pictures carry a margin of
   shadow around the shape; the use column says where it matters.
 - **Frames** \`name_NN.png\` run from \`_00\`; play them in order.

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
-// Checks a built asset folder against CATALOG.md: every output exists, every PNG is twice its size in
-// units, every WAV peaks below -1 dBFS and every loop starts and ends near silence.
+// Checks a built asset folder against CATALOG.md: every output exists, every PNG is its size in units and
+// its @2x twice that, every WAV peaks below -1 dBFS and every loop starts and ends near silence.
 //
 //   node assets/check.mjs DIR
 import { existsSync, openSync, readSync, closeSync, readFileSync } from 'node:fs';
@@ -31,11 +31,16 @@ function pngSize(path) {
 }
 
 function checkPicture(file, w, h) {
-  const path = join(dir, file);
-  if (!existsSync(path)) return fail(file, 'missing');
-  const s = pngSize(path);
-  if (!s) return fail(file, 'not a PNG');
-  if (s[0] !== 2 * w || s[1] !== 2 * h) fail(file, `${s[0]}x${s[1]} px, catalogued ${w}x${h} units`);
+  for (const [name, scale] of [[file, 1], [file.replace(/\.png$/, '@2x.png'), 2]]) {
+    const path = join(dir, name);
+    if (!existsSync(path)) {
+      fail(name, 'missing');
+      continue;
+    }
+    const s = pngSize(path);
+    if (!s) fail(name, 'not a PNG');
+    else if (s[0] !== scale * w || s[1] !== scale * h) fail(name, `${s[0]}x${s[1]} px, catalogued ${w}x${h} units`);
+  }
 }
 
 function checkSound(file, loop) {

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -20,10 +21,15 @@ namespace {
 
 const QString UpdateFailed = QStringLiteral("Profile update nahi ho payi.");
 
-// The pixels behind a picture's address: a built-in picture or one made at run time.
+// The pixels behind a picture's address: a built-in picture, in its sharper of the two sizes it is made in,
+// or one made at run time.
 QImage PictureImage(const Sprite& picture) {
-    if (picture.scheme() == QLatin1String("qrc"))
-        return QImage(QLatin1Char(':') + picture.path());
+    if (picture.scheme() == QLatin1String("qrc")) {
+        const QString path = QLatin1Char(':') + picture.path();
+        const QImage sharper(
+            QString(path).replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral("@2x.png")));
+        return sharper.isNull() ? QImage(path) : sharper;
+    }
     if (picture.scheme() == QLatin1String("image"))
         return Texture::Find(picture.path().mid(1));
     return {};

@@ -2,8 +2,9 @@ import QtQuick
 import Zorvik.Engine
 import Zorvik.Ui
 
-// A picture of the kit. Pictures are made at twice their size; a nine-sliced one keeps a border of
-// `border` canvas units while its middle stretches.
+// A picture of the kit. Pictures are made at their size in canvas units, and at twice it for denser screens,
+// which Qt's loader picks by the window; a nine-sliced one keeps a border of `border` units while its middle
+// stretches.
 PictureBase {
     id: root
     property int border: 0
@@ -34,11 +35,9 @@ PictureBase {
         clip: root.fillAmount < 1
         BorderImage {
             source: root.sliced ? root.sprite : ""
-            width: root.width * 2
-            height: root.height * 2
-            scale: 0.5
-            transformOrigin: Item.TopLeft
-            border { left: root.borderLeft * 2; right: root.borderRight * 2; top: root.borderTop * 2; bottom: root.borderBottom * 2 }
+            width: root.width
+            height: root.height
+            border { left: root.borderLeft; right: root.borderRight; top: root.borderTop; bottom: root.borderBottom }
             smooth: root.smooth
         }
     }

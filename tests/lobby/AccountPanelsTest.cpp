@@ -148,7 +148,7 @@ TEST_F(AccountPanelsTest, AnAvatarTravelsAsARealPngAndReachesTheHeaderAndTheGame
     EXPECT_TRUE(parts[0].headers.contains("Content-Type: image/png"));
     QImage sent;
     ASSERT_TRUE(sent.loadFromData(parts[0].body, "PNG")) << "a PNG that decodes";
-    const QImage original(":/art/common/avatar_03.png");
+    const QImage original(":/art/common/avatar_03@2x.png");
     EXPECT_EQ(sent.size(), original.size());
     EXPECT_EQ(sent.convertToFormat(QImage::Format_RGBA8888), original.convertToFormat(QImage::Format_RGBA8888));
 
