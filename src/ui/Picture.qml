@@ -24,7 +24,8 @@ PictureBase {
         source: !root.sliced && !root.filled ? root.sprite : ""
         fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
         smooth: root.smooth
-        mipmap: true
+        // Smaller steps of the picture only where it is drawn well below its own size, as a small avatar.
+        mipmap: width > 0 && sourceSize.width > width * 1.5
     }
 
     // Nine-sliced; a fill amount below 1 shows its left share, as a bar.
