@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "platform/Device.h"
+#include "ui/Picture.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -175,6 +176,7 @@ void AppShell::Fit() {
         stage->setScale(1);
         stage->setSize({windowWidth, windowHeight});
         stage->setPosition({0, 0});
+        ShowSharpPictures(1);
         return;
     }
     double scale = windowHeight / CanvasHeight;
@@ -187,6 +189,12 @@ void AppShell::Fit() {
     stage->setScale(scale);
     stage->setSize({canvasWidth, CanvasHeight});
     stage->setPosition({(windowWidth - canvasWidth * scale) / 2, (windowHeight - CanvasHeight * scale) / 2});
+    ShowSharpPictures(scale);
+}
+
+// The larger of each built-in picture's two files where the scaled-up canvas would blur the smaller.
+void AppShell::ShowSharpPictures(double stageScale) {
+    PictureScale::Instance()->SetPixelsPerUnit(stageScale * window->effectiveDevicePixelRatio());
 }
 
 void AppShell::Tick() {

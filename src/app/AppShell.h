@@ -75,6 +75,7 @@ private slots:
 
 private:
     void Fit();
+    void ShowSharpPictures(double stageScale);
     void Tick();
     void AddKeyboard();
     bool OnKeyboard(QPointF windowPosition) const;

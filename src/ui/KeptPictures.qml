@@ -17,7 +17,7 @@ Item {
         Image {
             required property url modelData
             asynchronous: true
-            source: modelData
+            source: Theme.shown(modelData)
             fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
         }
     }

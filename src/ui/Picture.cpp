@@ -46,3 +46,21 @@ void Picture::SetHitTarget(bool target) {
 
 void Picture::mousePressEvent(QMouseEvent* event) { event->setAccepted(hitTarget); }
 void Picture::touchEvent(QTouchEvent* event) { event->setAccepted(hitTarget); }
+
+PictureScale* PictureScale::Instance() {
+    static PictureScale scale;
+    return &scale;
+}
+
+PictureScale* PictureScale::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(Instance(), QJSEngine::CppOwnership);
+    return Instance();
+}
+
+void PictureScale::SetPixelsPerUnit(double pixels) {
+    const bool wanted = pixels > 1.01;
+    if (sharp == wanted)
+        return;
+    sharp = wanted;
+    emit sharpChanged();
+}

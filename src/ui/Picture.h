@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 
 #include <QColor>
+#include <QQmlEngine>
 #include <QUrl>
 
 // A picture is named by its URL: a built-in one ("qrc:/art/...") or one downloaded at run time.
@@ -47,4 +48,28 @@ private:
     bool preserveAspect = false;
     qreal fillAmount = 1;
     bool hitTarget = false;
+};
+
+// Built-in pictures come at one pixel a canvas unit and at twice that, as "name@2x.png". Qt's loader takes the
+// larger on a screen of more than one pixel a point; `sharp` says to take it where the window scales the canvas
+// up to more than one pixel a unit.
+class PictureScale : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool sharp READ Sharp NOTIFY sharpChanged)
+
+public:
+    static PictureScale* Instance();
+    static PictureScale* create(QQmlEngine*, QJSEngine*);
+
+    bool Sharp() const { return sharp; }
+    void SetPixelsPerUnit(double pixels);
+
+signals:
+    void sharpChanged();
+
+private:
+    PictureScale() = default;
+    bool sharp = false;
 };

@@ -21,7 +21,7 @@ PictureBase {
     Image {
         anchors.fill: parent
         visible: !root.sliced && !root.filled
-        source: !root.sliced && !root.filled ? root.sprite : ""
+        source: !root.sliced && !root.filled ? Theme.shown(root.sprite) : ""
         fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
         smooth: root.smooth
         // Smaller steps of the picture only where it is drawn well below its own size, as a small avatar.
@@ -35,7 +35,7 @@ PictureBase {
         height: root.height
         clip: root.fillAmount < 1
         BorderImage {
-            source: root.sliced ? root.sprite : ""
+            source: root.sliced ? Theme.shown(root.sprite) : ""
             width: root.width
             height: root.height
             border { left: root.borderLeft; right: root.borderRight; top: root.borderTop; bottom: root.borderBottom }
@@ -52,7 +52,7 @@ PictureBase {
         Image {
             width: root.width
             height: root.height
-            source: root.filled ? root.sprite : ""
+            source: root.filled ? Theme.shown(root.sprite) : ""
             fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
             smooth: root.smooth
         }

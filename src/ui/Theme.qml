@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Zorvik.Ui
 
 // The one theme: deep indigo to plum grounds, gold frames and headings, green for money and go, red for
 // danger; Dragon blue, Tiger red-orange, Tie green.
@@ -33,5 +34,10 @@ QtObject {
 
     // Built-in pictures and sounds, made at build time from assets/.
     function art(name) { return "qrc:/art/" + name + ".png" }
+    // The file that shows a picture: the larger of a built-in picture's two where the canvas is scaled up.
+    function shown(sprite) {
+        const address = String(sprite)
+        return PictureScale.sharp && address.startsWith("qrc:/art/") ? address.replace(/\.png$/, "@2x.png") : sprite
+    }
     function sound(name) { return "qrc:/sounds/" + name + ".wav" }
 }
