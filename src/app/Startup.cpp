@@ -14,19 +14,7 @@
 #include <QQuickWindow>
 #include <QResource>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 void PrepareProcess() {
-#if defined(__GLIBC__)
-    // Pictures are decoded into large blocks that live as long as a scene. By default the C library raises
-    // its threshold for giving a block a mapping of its own to the size of each such block freed, so the
-    // next scene's pictures land in the heap, whose freed middle is never handed back: hundreds of
-    // megabytes stay resident after a table is left. A fixed threshold keeps every large block mapped
-    // apart, and returned when it is freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     // The payment page's web view shares the window's GL context when it is first loaded.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(QStringLiteral("zorvik"));
