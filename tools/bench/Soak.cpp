@@ -109,14 +109,22 @@ struct Table {
             engine->Step(FrameSeconds);
             utcNow += qint64(FrameSeconds * 1000);
             if (++steps % 32 == 0)
-                QCoreApplication::processEvents();
+                Deliver();
         }
+    }
+
+    // What the app's event loop does between frames: it delivers what was posted, and deletes the objects
+    // Qt left to be deleted later (the items a repeater lets go of, say); processEvents alone, outside any
+    // event loop, never deletes those, and they would count as memory the table keeps.
+    static void Deliver() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     double Settled() {
         Run(0.5);
         qml.collectGarbage();
-        QCoreApplication::processEvents();
+        Deliver();
         return double(ResidentKilobytes()) / 1024;
     }
 };
