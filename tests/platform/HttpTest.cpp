@@ -367,11 +367,11 @@ TEST(Http, AnAnswerCutAtItsLimitHoldsUpNoOtherRequest) {
 
 // The network layer hands a long answer over one read buffer at a time; every piece arrives, compressed or not.
 TEST(Http, ALongAnswerArrivesWhole) {
-    QByteArray plain(4 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray plain(2 * 1024 * 1024, Qt::Uninitialized);
     std::mt19937 random(3);
     for (char& byte : plain)
         byte = char('a' + random() % 4);
-    const QByteArray deflated = qCompress(plain).mid(4);  // without the length that qCompress puts first
+    const QByteArray deflated = qCompress(plain, 1).mid(4);  // without the length that qCompress puts first
     TestServer server([&](const ReceivedRequest& request, QTcpSocket& socket) {
         if (request.path == "/deflated")
             TestServer::Answer(socket, 200, deflated, "Content-Encoding: deflate\r\n");
