@@ -77,6 +77,9 @@ std::shared_ptr<RoutineState> RoutineState::Create(Component* owner, Routine rou
     root.promise().state = state.get();
     state->frames.push_back(root);
     engine->AddRoutine(state);
+    // The owner's list lets go of the routines that have ended, or a component that lives long and starts
+    // a few routines a round would keep every one it ever started.
+    std::erase_if(owner->routines, [](const std::weak_ptr<RoutineState>& started) { return started.expired(); });
     owner->routines.push_back(state);
     return state;
 }

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr qint64 readBufferBytes = 256 * 1024;
+
 HttpOutcome OutcomeOf(QNetworkReply::NetworkError error) {
     switch (error) {
         case QNetworkReply::ConnectionRefusedError:
@@ -165,6 +167,10 @@ void HttpExchange::Start(QNetworkAccessManager* network) {
     } else {
         reply = network->get(wire);
     }
+    // Unbounded, the network layer's own thread reads a connection for as long as bytes wait on it: a server
+    // that sends faster than that thread reads would hold it, and with it every other request and the abort
+    // of this one. Bounded, it hands over a buffer at a time and turns its event loop in between.
+    reply->setReadBufferSize(readBufferBytes);
     connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::ReadAvailable);
     connect(reply, &QNetworkReply::finished, this, &HttpExchange::Finish);
     if (request.timeoutMs > 0) {

@@ -612,16 +612,25 @@ SceneObject {
     }
     // The grid keeps a cell for every crash of the session, so a cell is drawn by as few items as will do:
     // its ground is one stretched image and its dot one circle, without the kit picture's other ways of drawing.
+    // A hidden dot is a plain square: the scene graph keeps an outline for every rectangle, shown or not, and
+    // a round one with a border costs some hundred points, in the many cells that hold no result.
     component RoadCell: PictureBase {
         id: cell
         size: Qt.size(48, 48)
         sprite: Theme.art("soarix/road_cell")
         Image { anchors.fill: parent; source: cell.sprite; mipmap: true }
         PictureBase {
+            id: dot
             name: "Dot"
             active: false
             size: Qt.size(30, 30)
-            Rectangle { anchors.fill: parent; radius: width / 2; color: parent.color; border.width: 2; border.color: Qt.lighter(parent.color, 1.4) }
+            Rectangle {
+                anchors.fill: parent
+                radius: dot.active ? width / 2 : 0
+                color: dot.color
+                border.width: dot.active ? 2 : 0
+                border.color: Qt.lighter(dot.color, 1.4)
+            }
         }
     }
 }

@@ -32,6 +32,7 @@ public:
     Decimal currentWalletBalance;  // 0 until the wallet has loaded
     bool walletApiLoading = false;
     bool walletReloadWanted = false;  // asked for while a load ran: one more follows it
+    bool walletUnanswered = false;    // the last load got no answer: the next betting round asks again
 
     // The player holds a bet of this round that the server knows by id.
     bool HoldsLiveBet(const QString& roundId) const {

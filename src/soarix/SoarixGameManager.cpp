@@ -217,6 +217,9 @@ void SoarixGameManager::OpenBettingRound(const QString& roundId, int roundNumber
     chips.UpdateSelectedBetText();
     bet.SetButtonText(kept ? BetPlacedText : BetText);
     UpdateBetSectionState();
+    // The balance shown may be older than a stake or a payout that the lost answer would have brought.
+    if (bet.walletUnanswered)
+        LoadWalletBalanceFromAPI();
     ShowWaitingDisplay(StartsInText);
     plane.ResetRotationArrows();
 }
@@ -761,6 +764,7 @@ void SoarixGameManager::LoadWalletBalanceFromAPI() {
             return;
         SoarixBetSection& bet = self->bet;
         bet.walletApiLoading = false;
+        bet.walletUnanswered = !body;
         if (!success || !body) {
             const QString message = body ? ApiAnswer(*body).MessageOnly(QStringLiteral("Unable to load wallet."))
                                          : QStringLiteral("Unable to load wallet.");

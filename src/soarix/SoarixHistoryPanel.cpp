@@ -81,28 +81,30 @@ void SoarixHistoryPanel::RefreshGrid() {
         historyGrid->SetSizeDelta({width, height});
     }
 
-    for (int i = 0; i < int(cells.size()); ++i) {
-        SceneObject* cell = cells[std::size_t(i)];
-        if (!cell)
-            continue;
-        SetObjectActive(cell, i < needed);
-        SceneObject* dot = DotOf(cell);
-        if (dot && dot != cell)
-            SetObjectActive(dot, false);
-        else if (dot == cell)
-            SetObjectActive(cell, false);  // a cell that is its own dot is hidden while empty
-    }
+    // Each cell is set once, to what it shows now: a dot that stays is not hidden and shown again, which at
+    // every crash would have every dot of the session drawn anew.
+    std::vector<const Soarix::RoadResult*> shown(cells.size(), nullptr);
     for (const Soarix::RoadResult& result : road) {
-        SceneObject* cell = Cell(result.row + result.column * rowCount);
+        const std::size_t index = std::size_t(result.row + result.column * rowCount);
+        if (index < shown.size())
+            shown[index] = &result;
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SceneObject* cell = cells[i];
         if (!cell)
             continue;
-        auto* dot = qobject_cast<Picture*>(DotOf(cell));
-        if (!dot) {
+        SceneObject* dotObject = DotOf(cell);
+        if (dotObject != cell)
+            SetObjectActive(cell, int(i) < needed);
+        const Soarix::RoadResult* result = shown[i];
+        auto* dot = qobject_cast<Picture*>(dotObject);
+        if (result && !dot)
             Log::Warning(QStringLiteral("SOARIX HISTORY: Dot missing -> ") + cell->Name());
+        if (!dot)
             continue;
-        }
-        SetObjectActive(dot, true);
-        dot->SetColor(result.isHigh ? highMultiplierColor : lowMultiplierColor);
+        if (result)
+            dot->SetColor(result->isHigh ? highMultiplierColor : lowMultiplierColor);
+        SetObjectActive(dot, result != nullptr);  // a cell that is its own dot is hidden while empty
     }
     if (gridLayout)
         gridLayout->Rebuild();

@@ -3,6 +3,8 @@
 
 #include "base/Log.h"
 
+#include <malloc.h>
+
 namespace {
 
 class RoutineTest : public QuickTest {
@@ -149,6 +151,24 @@ TEST_F(RoutineTest, EndOfFrameWaitsResumeAfterTheFramesUpdates) {
     runner->handle.Start(runner, runner->EveryEndOfFrame());
     Step(1.0 / 60, 3);
     EXPECT_EQ(Journal().count("end-of-frame"), 3);
+}
+
+// A component that lives all session and starts a few short routines a round must not keep them all: ten
+// thousand ended routines held on to would be over a megabyte.
+TEST_F(RoutineTest, ALongLivedOwnerLetsGoOfItsEndedRoutines) {
+    const auto startAndEnd = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (int i = 0; i < 10; ++i)
+                runner->StartRoutine(runner->Step(1, Lifetime()));
+            Step();
+        }
+    };
+    startAndEnd(100);
+    const auto inUse = [] { return static_cast<long long>(mallinfo2().uordblks); };
+    const long long before = inUse();
+    startAndEnd(1000);
+    EXPECT_EQ(Lifetime::alive, 0);
+    EXPECT_LT(inUse() - before, 256 * 1024);
 }
 
 }  // namespace

@@ -3,8 +3,31 @@
 
 #include "platform/socketio/SocketProtocol.h"
 
+#include <cstdlib>
+
+namespace {
+
+using namespace SocketProtocol;
+
+// The event reader's quick way must read every event as the general parser and writer do.
+void ReadEventBothWays(const QByteArray& data) {
+    const std::optional<EventData> event = ReadEvent(data);
+    Json list = Json::parse(data.constBegin(), data.constEnd(), nullptr, false);
+    const bool readable = list.is_array() && !list.empty() && list[0].is_string();
+    if (event.has_value() != readable)
+        std::abort();
+    if (!readable)
+        return;
+    list.erase(list.begin());
+    const std::string text = list.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (event->arguments.dump(-1, ' ', false, Json::error_handler_t::replace) != text ||
+        event->text.toStdString() != text)
+        std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace SocketProtocol;
     const QByteArray body = InputBytes(data, size);
     for (const QByteArray& packet : SplitPayload(body)) {
         if (packet.isEmpty())
@@ -17,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Transport::Message:
                 if (const auto read = ReadPacket(rest); read && read->kind == Kind::ConnectError)
                     RefusalText(read->data);
+                else if (read && read->kind == Kind::Event)
+                    ReadEventBothWays(read->data);
                 break;
             default:
                 break;

@@ -12,6 +12,13 @@
 
 #include <atomic>
 #include <memory>
+#include <random>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -236,6 +243,147 @@ TEST(Http, TimesOutTheWholeRequestAndLimitsTheBody) {
     const HttpResult endless = Fetch(HttpRequest::Get(server.Url("/endless")));
     EXPECT_OUTCOME(endless, HttpOutcome::DataProcessingError);
     EXPECT_TRUE(endless.body.isEmpty());
+}
+
+// A body of deflate blocks that goes on for ever: the first carries the stream's header, and since each
+// block is flushed whole, every block after it encodes the same bytes. One block decodes to 64 KB, about
+// ten times its size, below the ratio at which the network layer takes a body for a bomb.
+struct EndlessDeflate {
+    std::string first, repeated;
+
+    EndlessDeflate() {
+        std::string plain(64 * 1024, 'z');
+        std::mt19937 random(7);
+        for (std::size_t i = 0; i < plain.size(); i += 16)
+            plain[i] = char('a' + random() % 26);
+        z_stream stream{};
+        deflateInit(&stream, Z_BEST_SPEED);
+        auto block = [&] {
+            std::string out(deflateBound(&stream, plain.size()) + 64, '\0');
+            stream.next_in = reinterpret_cast<Bytef*>(plain.data());
+            stream.avail_in = uInt(plain.size());
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, Z_FULL_FLUSH);
+            out.resize(out.size() - stream.avail_out);
+            return out;
+        };
+        first = block();
+        repeated = block();
+        deflateEnd(&stream);
+    }
+};
+
+// A server on a thread of its own that answers every connection with a body without end, sent as fast as the
+// kernel takes it: faster than the client reads, as a fast server is to a slow phone, and, compressed,
+// faster than any client decodes. It counts the connections it served and those the client closed.
+class FloodServer {
+public:
+    explicit FloodServer(bool compressed) : compressed(compressed) {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+        listen(listener, 8);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    ~FloodServer() {
+        stopping = true;
+        shutdown(listener, SHUT_RDWR);  // wakes the accept
+        thread.join();
+        close(listener);
+    }
+
+    QUrl Url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/flood").arg(port)); }
+
+    std::atomic<int> served = 0;
+    std::atomic<int> closedByClient = 0;
+
+private:
+    void Serve() {
+        const EndlessDeflate deflated;
+        const std::string head = std::string("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n") +
+                                 (compressed ? "Content-Encoding: deflate\r\n\r\n" : "\r\n");
+        std::string chunk;
+        while (chunk.size() < 256 * 1024)
+            chunk += compressed ? deflated.repeated : std::string(64 * 1024, 'z');
+        for (;;) {
+            const int connection = accept(listener, nullptr, nullptr);
+            if (connection < 0)
+                return;
+            const timeval patience{0, 100 * 1000};  // a blocked send wakes to see whether the test ended
+            setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+            char request[4096];
+            if (recv(connection, request, sizeof request, 0) > 0) {
+                ++served;
+                const std::string start = head + (compressed ? deflated.first : std::string());
+                send(connection, start.data(), start.size(), MSG_NOSIGNAL);
+                while (!stopping) {
+                    if (send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0 && errno != EAGAIN) {
+                        ++closedByClient;
+                        break;
+                    }
+                }
+            }
+            close(connection);
+        }
+    }
+
+    const bool compressed;
+    int listener = -1;
+    int port = 0;
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
+
+// An answer cut at its size limit frees the network at once, however fast the server goes on sending: the
+// next request is answered, and the cut connection is closed, not read on.
+TEST(Http, AnAnswerCutAtItsLimitHoldsUpNoOtherRequest) {
+    for (const bool compressed : {false, true}) {
+        FloodServer flood(compressed);
+        TestServer server;
+        for (int round = 1; round <= 3; ++round) {
+            const std::string where = (compressed ? "compressed, round " : "round ") + std::to_string(round);
+            HttpRequest cut = HttpRequest::Get(flood.Url());
+            cut.maxBodyBytes = 64 * 1024;
+            cut.timeoutMs = 3000;
+            EXPECT_OUTCOME(Fetch(cut), HttpOutcome::DataProcessingError) << where;
+
+            HttpRequest next = HttpRequest::Get(server.Url("/next"));
+            next.timeoutMs = 3000;
+            const HttpResult answered = Fetch(next);
+            EXPECT_OUTCOME(answered, HttpOutcome::Success) << where;
+            EXPECT_EQ(answered.body.toStdString(), "ok") << where;
+            EXPECT_TRUE(WaitUntil([&] { return flood.closedByClient == round; }, 3000))
+                << where << ": the cut connection is still open";
+        }
+        EXPECT_EQ(flood.served, 3) << "a cut connection is never used again";
+    }
+}
+
+// The network layer hands a long answer over one read buffer at a time; every piece arrives, compressed or not.
+TEST(Http, ALongAnswerArrivesWhole) {
+    QByteArray plain(2 * 1024 * 1024, Qt::Uninitialized);
+    std::mt19937 random(3);
+    for (char& byte : plain)
+        byte = char('a' + random() % 4);
+    const QByteArray deflated = qCompress(plain, 1).mid(4);  // without the length that qCompress puts first
+    TestServer server([&](const ReceivedRequest& request, QTcpSocket& socket) {
+        if (request.path == "/deflated")
+            TestServer::Answer(socket, 200, deflated, "Content-Encoding: deflate\r\n");
+        else
+            TestServer::Answer(socket, 200, plain);
+    });
+    for (const char* path : {"/plain", "/deflated"}) {
+        const HttpResult result = Fetch(HttpRequest::Get(server.Url(QString::fromLatin1(path))));
+        EXPECT_OUTCOME(result, HttpOutcome::Success) << path;
+        EXPECT_EQ(result.body.size(), plain.size()) << path;
+        EXPECT_TRUE(result.body == plain) << path;
+    }
 }
 
 TEST(Http, SendsHeadersAndAMultipartBodyWhoseNamesCannotBreakOut) {

@@ -173,14 +173,20 @@ TEST_F(SoarixStorm, TheTableOutlivesAStormOfEventsAnswersAndTapsAndThenPlaysARou
 
 // The connection closes after the server has the request and before its answer: the server may have taken the
 // stake or paid the cash-out, so the table asks for the wallet rather than keep showing what it thought.
-TEST_F(SoarixTable, ABetOrCashOutLeftWithoutAnswerReloadsTheWallet) {
-    const auto cut = [this](const QByteArray& path) {
+class SoarixCutTable : public SoarixTable {
+protected:
+    // Closes the connection of the waiting request to this path without an answer.
+    void Cut(const QByteArray& path) {
         Settle([&] { return std::any_of(waiting.begin(), waiting.end(), [&](auto& w) { return w.path == path; }); });
         const auto found = std::find_if(waiting.begin(), waiting.end(), [&](auto& w) { return w.path == path; });
         ASSERT_TRUE(found != waiting.end() && found->socket) << path.constData();
         found->socket->abort();
         waiting.erase(found);
-    };
+    }
+};
+
+TEST_F(SoarixCutTable, ABetOrCashOutLeftWithoutAnswerReloadsTheWallet) {
+    const auto cut = [this](const QByteArray& path) { Cut(path); };
     Betting("r1");
     Tap(table->chips.chip10Button);
     Tap(table->bet.betButton);
@@ -198,6 +204,31 @@ TEST_F(SoarixTable, ABetOrCashOutLeftWithoutAnswerReloadsTheWallet) {
     ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5000)));
     EXPECT_EQ(table->bet.balanceText->Text(), QStringLiteral("5,000"));
     EXPECT_EQ(Sent("soarix/cashout"), 1);
+}
+
+// Found by the hostile network: the stake was taken, its answer and then the wallet's were lost, and the table
+// showed the old balance for as long as the player did not bet again.
+TEST_F(SoarixCutTable, AWalletLoadLeftWithoutAnswerIsAskedAgainWhenTheNextRoundOpens) {
+    Betting("r1");
+    Tap(table->chips.chip10Button);
+    Tap(table->bet.betButton);
+    Cut("soarix/bet/place");
+    Cut("auth/user-wallet");
+    Settle([&] { return !table->bet.walletApiLoading; });
+    EXPECT_EQ(table->bet.balanceText->Text(), QStringLiteral("5,000"));
+    const int wallets = Sent("auth/user-wallet");
+
+    TakeOff("r1");
+    Crash("r1", 1.5);
+    Betting("r2");
+    EXPECT_EQ(Sent("auth/user-wallet"), wallets + 1);
+    ASSERT_TRUE(Answer("auth/user-wallet", Wallet(4990)));
+    EXPECT_EQ(table->bet.balanceText->Text(), QStringLiteral("4,990"));
+
+    Crash("r2", 1.2);
+    Betting("r3");
+    Settle([] { return false; }, 50);
+    EXPECT_EQ(Sent("auth/user-wallet"), wallets + 1) << "an answered load is not asked again";
 }
 
 // Found by the storm (seed 129): a wallet whose buckets add up below 0 showed a negative balance.

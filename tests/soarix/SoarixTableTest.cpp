@@ -278,6 +278,25 @@ TEST_F(SoarixTable, TheHistoryLoadFillsTheStripAndTheRoad) {
     EXPECT_EQ(road->History().size(), 24u) << "a round from the loaded history is not added again";
 }
 
+// A crash adds one dot to the road; the dots already there are left as they are rather than hidden and shown
+// again, which would have every dot of the session drawn anew at each crash.
+TEST_F(SoarixTable, ACrashAddsItsDotAndLeavesTheRoadsOthersAlone) {
+    SoarixHistoryPanel* road = table->history.historyPanelController;
+    ASSERT_TRUE(road);
+    road->SetHistory({2.0, 2.5, 1.2});
+    SceneObject* first = road->DotOf(road->Cell(0));
+    ASSERT_TRUE(first && first->ActiveSelf());
+    int changes = 0;
+    QObject::connect(first, &SceneObject::activeChanged, [&] { ++changes; });
+    road->AddHistory(1.5);  // low again: down the second column
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_TRUE(road->DotOf(road->Cell(1 * 5 + 1))->ActiveSelf());
+    EXPECT_FALSE(road->DotOf(road->Cell(1 * 5 + 2))->ActiveSelf());
+    road->SetHistory({});
+    EXPECT_FALSE(first->ActiveSelf()) << "an emptied road hides its dots";
+}
+
 TEST_F(SoarixTable, TheMoreButtonClosesTheMenuItOpened) {
     Tap(table->chrome.moreButton);
     ASSERT_TRUE(table->chrome.moreMenuPanel->ActiveSelf());

@@ -2,9 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace SocketProtocol;
+
+// Equal down to the kind of every number: 1, 1u and 1.0 compare equal as JSON values.
+bool SameTree(const Json& a, const Json& b) {
+    if (a.type() != b.type() || a.size() != b.size())
+        return false;
+    if (a.is_array()) {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!SameTree(a[i], b[i]))
+                return false;
+        }
+        return true;
+    }
+    if (a.is_object()) {
+        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
+            if (x.key() != y.key() || !SameTree(x.value(), y.value()))
+                return false;
+        }
+        return true;
+    }
+    return a == b;
+}
 
 TEST(SocketProtocol, SplitsAnswersOnTheSeparatorWhateverTheText) {
     const QByteArray body = QByteArray("42[\"rate\",\"₹ 🐉\"]") + Separator + "2" + Separator + "42[\"x\",\"\\u001e\"]";
@@ -46,6 +69,67 @@ TEST(SocketProtocol, ReadsSocketPacketsAndRefusesMalformedOnes) {
         EXPECT_EQ(packet->attachments, c.attachments) << c.body;
         EXPECT_EQ(packet->space, c.space) << c.body;
         EXPECT_EQ(packet->data, c.data) << c.body;
+    }
+}
+
+// Every event reads as the general JSON parser and writer read and write it, the texts that take the quick way
+// and those that leave it alike.
+TEST(SocketProtocol, ReadsEventsAsTheJsonParserDoes) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::string cases[] = {
+        R"(["tick",{"i":7,"round":"R-1042","multiplier":1.07,"status":"FLYING"}])",
+        R"(["tick"])",
+        R"(["tick",1,"two",[3,{}],[],null,true,false])",
+        R"( [ "tick" , { "a" : 1 } ] )",
+        R"(["tick","line\nbreak \"quoted\" back\\slash \b\f\r\t"])",
+        R"(["tick","a\/b"])",
+        R"(["tick","\u00e9 \ud83d\udc2f \u001e"])",
+        R"(["tick","\ud83d"])",
+        "[\"tick\",\"जीत ₹500 🐯\"]",
+        "[\"tick\",\"\xc0\x80\"]",          // an overlong form
+        "[\"tick\",\"\xed\xa0\x80\"]",      // a surrogate
+        "[\"tick\",\"\xf4\x90\x80\x80\"]",  // past U+10FFFF
+        "[\"tick\",\"\xe2\x82\"]",          // cut short
+        "[\"tick\",\"tab\there\"]",         // a raw control character
+        "[\"tick\",\"\x7f\"]",
+        "\xef\xbb\xbf[\"tick\"]",  // a byte-order mark
+        R"(["tick",0,-0,-7,123456789012345678,1234567890123456789,18446744073709551616,-9223372036854775808])",
+        R"(["tick",1.5,-0.0,1e21,1E2,1.5e-7,2.50,0.1,1e400,1e-400,-1e-400])",
+        R"(["tick",01])",
+        R"(["tick",1.])",
+        R"(["tick",.5])",
+        R"(["tick",+1])",
+        R"(["tick",-])",
+        R"(["tick",{"a":1,"a":2}])",
+        R"(["tick",{"b":1,"a":2}])",
+        R"(["tick",[1,]])",
+        R"(["tick",{"a":1,}])",
+        R"(["tick",{,}])",
+        R"(["tick",tru])",
+        R"(["tick",nul])",
+        R"(["tick"] x)",
+        R"(["tick")",
+        R"(["tick",{"a")",
+        R"(["tick",")",
+        R"([])",
+        R"([1,"tick"])",
+        R"({"tick":1})",
+        R"("tick")",
+        "",
+        "[\"tick\"," + deep + "]",
+    };
+    for (const std::string& json : cases) {
+        SCOPED_TRACE(json);
+        Json list = Json::parse(json, nullptr, false);
+        const std::optional<EventData> event = ReadEvent(QByteArrayView(json.data(), qsizetype(json.size())));
+        const bool readable = list.is_array() && !list.empty() && list[0].is_string();
+        ASSERT_EQ(event.has_value(), readable);
+        if (!readable)
+            continue;
+        EXPECT_EQ(event->name, QString::fromStdString(list[0].get<std::string>()));
+        list.erase(list.begin());
+        EXPECT_TRUE(SameTree(event->arguments, list)) << event->arguments.dump();
+        EXPECT_EQ(event->text, QString::fromStdString(list.dump(-1, ' ', false, Json::error_handler_t::replace)));
     }
 }
 

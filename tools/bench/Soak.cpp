@@ -109,14 +109,22 @@ struct Table {
             engine->Step(FrameSeconds);
             utcNow += qint64(FrameSeconds * 1000);
             if (++steps % 32 == 0)
-                QCoreApplication::processEvents();
+                Deliver();
         }
+    }
+
+    // What the app's event loop does between frames: it delivers what was posted, and deletes the objects
+    // Qt left to be deleted later (the items a repeater lets go of, say); processEvents alone, outside any
+    // event loop, never deletes those, and they would count as memory the table keeps.
+    static void Deliver() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     double Settled() {
         Run(0.5);
         qml.collectGarbage();
-        QCoreApplication::processEvents();
+        Deliver();
         return double(ResidentKilobytes()) / 1024;
     }
 };
@@ -163,6 +171,11 @@ void DragonTigerRound(Table& table, DragonTigerSocketManager& link, int n, std::
     table.Run(4);
 }
 
+// A crash point drawn as the server draws one.
+double DrawCrash(std::mt19937& random) {
+    return 0.01 + 0.99 / (1.0 - std::uniform_real_distribution<double>(0, 0.99)(random));
+}
+
 // One Soarix round: 2 s of betting, a flight of up to 2 s to a crash point drawn as the server draws one,
 // and 3 s after the crash.
 void SoarixRound(Table& table, SoarixSocketManager& link, int n, std::mt19937& random) {
@@ -176,7 +189,7 @@ void SoarixRound(Table& table, SoarixSocketManager& link, int n, std::mt19937& r
             .arg(n));
     table.Run(2);
     link.HandleEvent(QStringLiteral("SOARIX_FLIGHT_STARTED"), QStringLiteral(R"([{"roundId":"%1"}])").arg(id));
-    const double crash = 0.01 + 0.99 / (1.0 - std::uniform_real_distribution<double>(0, 0.99)(random));
+    const double crash = DrawCrash(random);
     const double flight = std::min(2.0, 0.2 + (crash - 1) / 2);
     double told = 0;
     table.Run(flight, [&](double elapsed) {
@@ -248,10 +261,11 @@ int main(int argc, char** argv) {
 
     QString grown = QStringLiteral("\"growthMb\":%1").arg(residentTo - residentFrom, 0, 'f', 2);
     if (grid) {
-        // What a cell of the road grid costs: as many cells again, added the way crashes add them.
+        // What a cell of the road grid costs: as many cells again, added the way crashes add them, from results
+        // drawn as the rounds drew theirs, so that as many of the cells hold a dot as in play.
         const int before = grid->CellCount();
-        for (int i = 0; grid->CellCount() < before + std::max(200, cellsTo - cellsFrom); ++i)
-            grid->AddHistory(i % 2 ? 1.2 : 3.5);
+        while (grid->CellCount() < before + std::max(200, cellsTo - cellsFrom))
+            grid->AddHistory(DrawCrash(random));
         const double residentMore = table.Settled();
         const double perCell = (residentMore - residentTo) / double(grid->CellCount() - before);
         const double gridMb = perCell * (cellsTo - cellsFrom);

@@ -2,7 +2,8 @@
 // second as the app steps it.
 //   zorvik-bench-socket ORIGIN TOKEN [EVENTS [RUNS]]
 // The server must answer the event "burst" (a count) with that many "tick" events. Prints one JSON line: the
-// milliseconds of each run, from the emit to the last event handled.
+// milliseconds of each run, from the emit to the last event handled. A first burst goes untimed: it warms the
+// server as well as the client, so that neither this program nor the reference after it meets a cold server.
 #include "BenchProcess.h"
 
 #include "engine/Engine.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> times;  // ms
     double emittedAt = 0;       // ms
+    bool warming = true;
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frames, &QTimer::timeout, [&] {
@@ -54,7 +57,8 @@ int main(int argc, char** argv) {
             return;
         }
         if (emittedAt && received >= events) {
-            times.push_back(SteadyMilliseconds() - emittedAt);
+            if (!std::exchange(warming, false))
+                times.push_back(SteadyMilliseconds() - emittedAt);
             emittedAt = 0;
         }
         if (!emittedAt && int(times.size()) == runs) {

@@ -1,6 +1,7 @@
 // The reference for our socket client: the socket.io-client package, long-polling only, receiving the same
 // burst from the same server.  node burst-reference.mjs ORIGIN TOKEN [EVENTS [RUNS]]
-// Prints one JSON line: the milliseconds of each run, from the emit to the last event handled.
+// Prints one JSON line: the milliseconds of each run, from the emit to the last event handled, after a first
+// burst that goes untimed, as our client's does.
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -13,6 +14,7 @@ const socket = io(origin, { path: '/socket.io', transports: ['polling'], upgrade
 const times = [];
 let received = 0;
 let emittedAt = 0n;
+let warming = true;
 const burst = () => {
   received = 0;
   emittedAt = process.hrtime.bigint();
@@ -20,6 +22,10 @@ const burst = () => {
 };
 socket.on('tick', (tick) => {
   if (tick && tick.i !== undefined && ++received === Number(events)) {
+    if (warming) {
+      warming = false;
+      return burst();
+    }
     times.push(Number(process.hrtime.bigint() - emittedAt) / 1e6);
     if (times.length < Number(runs)) return burst();
     console.log(JSON.stringify({ ms: times.map((ms) => Number(ms.toFixed(1))) }));

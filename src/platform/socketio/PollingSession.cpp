@@ -288,14 +288,12 @@ void PollingSession::HandleMessage(QByteArrayView body) {
 }
 
 void PollingSession::HandleEvent(const QByteArray& data) {
-    Json list = Json::parse(data.constBegin(), data.constEnd(), nullptr, false);
-    if (!list.is_array() || list.empty() || !list[0].is_string()) {
+    std::optional<EventData> event = ReadEvent(data);
+    if (!event) {
         Log::Warning(QStringLiteral("Socket: dropped an unreadable event: ") + Preview(data));
         return;
     }
-    QString name = QString::fromStdString(list[0].get<std::string>());
-    list.erase(list.begin());
-    events.emplace_back(std::move(name), std::move(list));
+    events.emplace_back(std::move(event->name), std::move(event->arguments), std::move(event->text));
 }
 
 void PollingSession::Joined() {

@@ -73,6 +73,9 @@ SocketEvent::SocketEvent(QString name, Json arguments)
       arguments(std::move(arguments)),
       text(QString::fromStdString(this->arguments.dump(-1, ' ', false, Json::error_handler_t::replace))) {}
 
+SocketEvent::SocketEvent(QString name, Json arguments, QString text)
+    : name(std::move(name)), arguments(std::move(arguments)), text(std::move(text)) {}
+
 const SocketEvent::Json& SocketEvent::Argument(std::size_t index) const {
     if (index >= arguments.size())
         throw std::out_of_range(QStringLiteral("%1 has no argument %2 (it came with %3)")

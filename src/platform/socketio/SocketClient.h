@@ -51,6 +51,7 @@ public:
     using Json = nlohmann::ordered_json;
 
     SocketEvent(QString name, Json arguments);
+    SocketEvent(QString name, Json arguments, QString text);  // `text` being `arguments` as the JSON writer writes it
 
     const QString& Name() const { return name; }
     const Json& Arguments() const { return arguments; }  // a JSON array, possibly empty

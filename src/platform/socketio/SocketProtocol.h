@@ -54,6 +54,17 @@ struct Packet {
 
 std::vector<QByteArray> SplitPayload(const QByteArray& body);
 
+// An event packet's JSON: the event's name, its argument list, and that list written as the JSON writer
+// writes it.
+struct EventData {
+    QString name;
+    Json arguments;
+    QString text;
+};
+
+// Reads an event packet's JSON; nothing when it is not a list that begins with a name.
+std::optional<EventData> ReadEvent(QByteArrayView json);
+
 // Reads the open packet's JSON; an empty sid means that it could not be read.
 Handshake ReadHandshake(const QByteArray& json);
 
