@@ -43,7 +43,8 @@ test('cash-out, loss, AUTO and back to MANUAL', { timeout: 600000 }, async () =>
     // A cash-out early in the flight; a round that crashes first is lost, and the next one tries again.
     let cashedOut = false;
     for (let attempt = 0; attempt < 4 && !cashedOut; attempt++) {
-      await poll('a betting round', bettingOpen, 40);
+      // A whole betting phase: the table may have joined one that is about to close.
+      await nextBetting();
       await journey.send(`tap ${T}chip10Button`);
       await journey.send(`tap ${T}betButton`);
       await poll('the bet to be placed', async () => (await text('betButtonText')) === 'CASH OUT', 10);
