@@ -8,12 +8,12 @@
 #include "engine/Engine.h"
 #include "lobby/ProfilePanelManager.h"
 #include "platform/PreferenceStore.h"
+#include "ui/Picture.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -25,10 +25,8 @@ const QString UpdateFailed = QStringLiteral("Profile update nahi ho payi.");
 // or one made at run time.
 QImage PictureImage(const Sprite& picture) {
     if (picture.scheme() == QLatin1String("qrc")) {
-        const QString path = QLatin1Char(':') + picture.path();
-        const QImage sharper(
-            QString(path).replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral("@2x.png")));
-        return sharper.isNull() ? QImage(path) : sharper;
+        const QImage sharper(QLatin1Char(':') + PictureScale::Sharper(picture).path());
+        return sharper.isNull() ? QImage(QLatin1Char(':') + picture.path()) : sharper;
     }
     if (picture.scheme() == QLatin1String("image"))
         return Texture::Find(picture.path().mid(1));

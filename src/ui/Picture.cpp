@@ -57,6 +57,16 @@ PictureScale* PictureScale::create(QQmlEngine*, QJSEngine*) {
     return Instance();
 }
 
+QUrl PictureScale::Sharper(const QUrl& sprite) {
+    const QString path = sprite.path();
+    if (sprite.scheme() != QLatin1String("qrc") || !path.startsWith(QLatin1String("/art/")) ||
+        !path.endsWith(QLatin1String(".png")))
+        return sprite;
+    QUrl sharper = sprite;
+    sharper.setPath(path.chopped(4) + QStringLiteral("@2x.png"));
+    return sharper;
+}
+
 void PictureScale::SetPixelsPerUnit(double pixels) {
     const bool wanted = pixels > 1.01;
     if (sharp == wanted)

@@ -65,6 +65,9 @@ public:
 
     bool Sharp() const { return sharp; }
     void SetPixelsPerUnit(double pixels);
+    // The larger file of a built-in picture ("qrc:/art/x.png" gives "qrc:/art/x@2x.png"); any other as it is.
+    static QUrl Sharper(const QUrl& sprite);
+    Q_INVOKABLE QUrl SharperFile(const QUrl& sprite) const { return Sharper(sprite); }
 
 signals:
     void sharpChanged();

@@ -35,9 +35,6 @@ QtObject {
     // Built-in pictures and sounds, made at build time from assets/.
     function art(name) { return "qrc:/art/" + name + ".png" }
     // The file that shows a picture: the larger of a built-in picture's two where the canvas is scaled up.
-    function shown(sprite) {
-        const address = String(sprite)
-        return PictureScale.sharp && address.startsWith("qrc:/art/") ? address.replace(/\.png$/, "@2x.png") : sprite
-    }
+    function shown(sprite) { return PictureScale.sharp ? PictureScale.SharperFile(sprite) : sprite }
     function sound(name) { return "qrc:/sounds/" + name + ".wav" }
 }
