@@ -14,7 +14,7 @@ ButtonBase {
         width: root.width + 24
         height: root.height + 24
         visible: root.localScale.x > 1.05
-        source: Theme.art("dragon_tiger/chip_glow")
+        source: Theme.shown(Theme.art("dragon_tiger/chip_glow"))
     }
     Picture {
         name: "ChipImage"

@@ -16,7 +16,7 @@ SceneObject {
 
     component Cell: SceneObject {
         size: Qt.size(38, 38)
-        Image { anchors.fill: parent; source: Theme.art("dragon_tiger/road_cell"); smooth: true; mipmap: true }
+        Image { anchors.fill: parent; source: Theme.shown(Theme.art("dragon_tiger/road_cell")); smooth: true; mipmap: true }
         Picture { name: "Result"; fill: true; preserveAspect: true }
         Label { fill: true; text: ""; bold: true; fontSize: 18; active: false }
     }

@@ -1,5 +1,7 @@
 #include "ui/Picture.h"
 
+#include "ui/BuiltInPictures.h"
+
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -52,7 +54,8 @@ PictureScale* PictureScale::Instance() {
     return &scale;
 }
 
-PictureScale* PictureScale::create(QQmlEngine*, QJSEngine*) {
+PictureScale* PictureScale::create(QQmlEngine* qml, QJSEngine*) {
+    BuiltInPictures::Install(*qml);
     QJSEngine::setObjectOwnership(Instance(), QJSEngine::CppOwnership);
     return Instance();
 }
@@ -65,6 +68,10 @@ QUrl PictureScale::Sharper(const QUrl& sprite) {
     QUrl sharper = sprite;
     sharper.setPath(path.chopped(4) + QStringLiteral("@2x.png"));
     return sharper;
+}
+
+QUrl PictureScale::Shown(const QUrl& sprite, bool sharper) const {
+    return BuiltInPictures::Address(sharper ? Sharper(sprite) : sprite);
 }
 
 void PictureScale::SetPixelsPerUnit(double pixels) {

@@ -68,6 +68,8 @@ public:
     // The larger file of a built-in picture ("qrc:/art/x.png" gives "qrc:/art/x@2x.png"); any other as it is.
     static QUrl Sharper(const QUrl& sprite);
     Q_INVOKABLE QUrl SharperFile(const QUrl& sprite) const { return Sharper(sprite); }
+    // The address that shows a picture, the larger file or not.
+    Q_INVOKABLE QUrl Shown(const QUrl& sprite, bool sharper) const;
 
 signals:
     void sharpChanged();

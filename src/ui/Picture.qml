@@ -25,7 +25,7 @@ PictureBase {
         fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
         smooth: root.smooth
         // Smaller steps of the picture only where it is drawn well below its own size, as a small avatar.
-        mipmap: width > 0 && sourceSize.width > width * 1.5
+        mipmap: width > 0 && sourceSize.width / (PictureScale.sharp ? 2 : 1) > width * 1.5
     }
 
     // Nine-sliced; a fill amount below 1 shows its left share, as a bar.
@@ -35,7 +35,7 @@ PictureBase {
         height: root.height
         clip: root.fillAmount < 1
         BorderImage {
-            source: root.sliced ? Theme.shown(root.sprite) : ""
+            source: root.sliced ? Theme.shownSliced(root.sprite) : ""
             width: root.width
             height: root.height
             border { left: root.borderLeft; right: root.borderRight; top: root.borderTop; bottom: root.borderBottom }

@@ -34,7 +34,10 @@ QtObject {
 
     // Built-in pictures and sounds, made at build time from assets/.
     function art(name) { return "qrc:/art/" + name + ".png" }
-    // The file that shows a picture: the larger of a built-in picture's two where the canvas is scaled up.
-    function shown(sprite) { return PictureScale.sharp ? PictureScale.SharperFile(sprite) : sprite }
+    // The address that shows a picture: the larger of a built-in picture's two files where the canvas is scaled
+    // up, decoded off the main thread.
+    function shown(sprite) { return PictureScale.Shown(sprite, PictureScale.sharp) }
+    // A nine-sliced picture's larger file goes through Qt's own loader, which keeps its border in canvas units.
+    function shownSliced(sprite) { return PictureScale.sharp ? PictureScale.SharperFile(sprite) : PictureScale.Shown(sprite, false) }
     function sound(name) { return "qrc:/sounds/" + name + ".wav" }
 }

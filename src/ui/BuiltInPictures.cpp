@@ -1,0 +1,126 @@
+#include "ui/BuiltInPictures.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QMutex>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <memory>
+
+namespace {
+
+constexpr auto providerName = "art";
+
+QImage Decode(const QString& file, const QSize& size) {
+    QImageReader reader(file);
+    if (reader.size() != size)
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning().noquote() << "Cannot decode the picture" << file << ":" << reader.errorString();
+        return {};
+    }
+    // The form the graphics card takes, made here rather than on the render thread.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+// One picture decoded on a worker thread, waited for by whoever needs it first.
+class Decoding {
+public:
+    void Finish(QImage decoded) {
+        const QMutexLocker lock(&mutex);
+        image = std::move(decoded);
+        finished = true;
+        done.wakeAll();
+    }
+    QImage IfFinished() {
+        const QMutexLocker lock(&mutex);
+        return finished ? image : QImage();
+    }
+    QImage Wait() {
+        QMutexLocker lock(&mutex);
+        while (!finished)
+            done.wait(&mutex);
+        return image;
+    }
+
+private:
+    QMutex mutex;
+    QWaitCondition done;
+    bool finished = false;
+    QImage image;
+};
+
+// Holds a picture's decoded copy until its texture is made, and decodes it again if the texture is asked for
+// anew, as after the graphics resources were lost.
+class PictureFactory : public QQuickTextureFactory {
+public:
+    PictureFactory(QString file, QSize size) : file(std::move(file)), size(size) {
+        QThreadPool::globalInstance()->start(
+            [decoding = decoding, file = this->file, size] { decoding->Finish(Decode(file, size)); });
+    }
+
+    QSGTexture* createTexture(QQuickWindow* window) const override {
+        const QImage image = TakeImage();
+        return image.isNull() ? nullptr : window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+    }
+    QSize textureSize() const override { return size; }
+    int textureByteCount() const override { return size.width() * size.height() * 4; }
+    // Pictures are shown only as textures. Qt asks for the image merely for its colour space, on the main
+    // thread, as each picture is set; it gets the decoded copy if that is at hand, and never waits for one.
+    QImage image() const override {
+        const QMutexLocker lock(&mutex);
+        return decoding ? decoding->IfFinished() : QImage();
+    }
+
+private:
+    QImage TakeImage() const {
+        const QMutexLocker lock(&mutex);
+        if (!decoding)
+            return Decode(file, size);
+        const QImage image = decoding->Wait();
+        decoding.reset();
+        return image;
+    }
+
+    const QString file;
+    const QSize size;
+    mutable QMutex mutex;
+    mutable std::shared_ptr<Decoding> decoding = std::make_shared<Decoding>();
+};
+
+}  // namespace
+
+QQuickTextureFactory* BuiltInPictures::requestTexture(const QString& id, QSize* size, const QSize& requestedSize) {
+    const QString file = QDir::cleanPath(QStringLiteral(":/art/") + id);
+    QSize shown = QImageReader(file).size();
+    if (!file.startsWith(QLatin1String(":/art/")) || !shown.isValid()) {
+        qWarning().noquote() << "No built-in picture" << id;
+        return nullptr;
+    }
+    if (requestedSize.width() > 0 || requestedSize.height() > 0)
+        shown = shown.scaled(requestedSize.width() > 0 ? requestedSize.width() : shown.width(),
+                             requestedSize.height() > 0 ? requestedSize.height() : shown.height(), Qt::KeepAspectRatio);
+    if (size)
+        *size = shown;
+    return new PictureFactory(file, shown);
+}
+
+QUrl BuiltInPictures::Address(const QUrl& sprite) {
+    const QString path = sprite.path();
+    if (sprite.scheme() != QLatin1String("qrc") || !path.startsWith(QLatin1String("/art/")))
+        return sprite;
+    QUrl address;
+    address.setScheme(QStringLiteral("image"));
+    address.setHost(QLatin1String(providerName));
+    address.setPath(path.mid(4));
+    return address;
+}
+
+void BuiltInPictures::Install(QQmlEngine& qml) {
+    if (!qml.imageProvider(QLatin1String(providerName)))
+        qml.addImageProvider(QLatin1String(providerName), new BuiltInPictures);
+}
