@@ -29,7 +29,7 @@ AppShell::AppShell(Options options) {
     window->setTitle(QStringLiteral("ZORVIK"));
     window->setColor(QColor("#0B0618"));
     window->resize(options.width, options.height);
-    qml->setIncubationController(window->incubationController());
+    qml->setIncubationController(&incubation);
 
     stage = new QQuickItem(window->contentItem());
     stage->setObjectName(QStringLiteral("Stage"));
@@ -42,7 +42,6 @@ AppShell::AppShell(Options options) {
     connect(window.get(), &QQuickWindow::heightChanged, this, &AppShell::Fit);
     Fit();
 
-    AddKeyboard();
     window->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;
@@ -83,6 +82,8 @@ AppShell::AppShell(Options options) {
             if (!milestones.firstFrameNs) {
                 milestones.firstFrameNs = now;
                 KeepLargeBlocksApart();
+                // The desktop's keyboard takes some 45 ms to make; nobody types before the first frame.
+                QMetaObject::invokeMethod(this, &AppShell::AddKeyboard, Qt::QueuedConnection);
             }
             if (!sceneToShow.isEmpty()) {
                 milestones.scene = std::exchange(sceneToShow, QString());
@@ -220,12 +221,17 @@ void AppShell::Tick() {
     cost.start();
     engine->Step(seconds);
     const double ms = double(cost.nsecsElapsed()) / 1e6;
-    const std::lock_guard lock(costMutex);
-    for (std::vector<double>* costs : {&stepCosts, &workCosts}) {
-        costs->push_back(ms);
-        if (costs->size() > CostWindow)
-            costs->erase(costs->begin());
+    {
+        const std::lock_guard lock(costMutex);
+        for (std::vector<double>* costs : {&stepCosts, &workCosts}) {
+            costs->push_back(ms);
+            if (costs->size() > CostWindow)
+                costs->erase(costs->begin());
+        }
     }
+    // Right after the step that began it, so that the next step can already show the scene made.
+    if (incubation.incubatingObjectCount())
+        incubation.incubateFor(IncubationSliceMs);
 }
 
 AppShell::FrameCosts AppShell::Costs() const {

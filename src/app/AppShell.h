@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QString>
 #include <QTimer>
 
@@ -82,6 +83,10 @@ private:
     bool OnKeyboard(QPointF windowPosition) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // A scene loaded in the background is made between frames in slices this long (ms): a table is made in a
+    // frame or two, and the loader's counter still moves on a slow phone.
+    static constexpr int IncubationSliceMs = 100;
+    QQmlIncubationController incubation;
     std::unique_ptr<QQmlEngine> qml;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* stage = nullptr;
