@@ -1,6 +1,7 @@
 #include "app/AppShell.h"
 
 #include "app/SceneList.h"
+#include "app/Startup.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "platform/Device.h"
@@ -17,10 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 AppShell::AppShell(Options options) {
     qml = std::make_unique<QQmlEngine>();
@@ -202,17 +199,6 @@ void AppShell::Fit() {
 // The larger of each built-in picture's two files where the scaled-up canvas would blur the smaller.
 void AppShell::ShowSharpPictures(double stageScale) {
     PictureScale::Instance()->SetPixelsPerUnit(stageScale * window->effectiveDevicePixelRatio());
-}
-
-// Pictures are decoded into large blocks that live as long as a scene. By default the C library raises its
-// threshold for giving a block a mapping of its own to the size of each such block freed, so the next scene's
-// pictures land in the heap, whose freed middle is never handed back: hundreds of megabytes stay resident after
-// a table is left. A fixed threshold keeps every large block mapped apart, and returned when it is freed. It is
-// set once the first frame is drawn: start-up's many short-lived large blocks are quicker from the heap.
-void AppShell::KeepLargeBlocksApart() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
 }
 
 void AppShell::Tick() {

@@ -77,7 +77,6 @@ private slots:
 private:
     void Fit();
     void ShowSharpPictures(double stageScale);
-    static void KeepLargeBlocksApart();
     void Tick();
     void AddKeyboard();
     bool OnKeyboard(QPointF windowPosition) const;

@@ -14,6 +14,10 @@
 #include <QQuickWindow>
 #include <QResource>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 void PrepareProcess() {
     // The payment page's web view shares the window's GL context when it is first loaded.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -59,4 +63,15 @@ void LoadResources() {
             Log::Warning(QStringLiteral("Font not loaded: %1").arg(file));
     }
     QGuiApplication::setFont(QFont(QStringLiteral("Inter Tabular")));
+}
+
+// Pictures are decoded into large blocks that live as long as a scene. By default the C library raises its
+// threshold for giving a block a mapping of its own to the size of each such block freed, so the next scene's
+// pictures land in the heap, whose freed middle is never handed back: hundreds of megabytes stay resident after
+// a table is left. A fixed threshold keeps every large block mapped apart, and returned when it is freed. It is
+// set once the first frame is drawn: start-up's many short-lived large blocks are quicker from the heap.
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }

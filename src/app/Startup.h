@@ -3,8 +3,9 @@
 #include <QString>
 
 // What every process of the app does before and right after its application object exists.
-void PrepareProcess();  // before: rendering and web view attributes
-void LoadResources();   // after: pictures, sounds and fonts
+void PrepareProcess();        // before: rendering and web view attributes
+void LoadResources();         // after: pictures, sounds and fonts
+void KeepLargeBlocksApart();  // once the first frame is drawn: freed pictures go back to the system
 
 class AppShell;
 

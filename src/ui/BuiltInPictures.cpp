@@ -1,18 +1,32 @@
 #include "ui/BuiltInPictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QMutex>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr auto providerName = "art";
+
+// A few threads are enough to keep ahead of the making of a scene; each thread that allocates keeps a heap of
+// its own in the C library, and what a thread's heap has held it mostly keeps.
+QThreadPool& Decoders() {
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool(QCoreApplication::instance());
+        made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+        return made;
+    }();
+    return *pool;
+}
 
 QImage Decode(const QString& file, const QSize& size) {
     QImageReader reader(file);
@@ -59,8 +73,7 @@ private:
 class PictureFactory : public QQuickTextureFactory {
 public:
     PictureFactory(QString file, QSize size) : file(std::move(file)), size(size) {
-        QThreadPool::globalInstance()->start(
-            [decoding = decoding, file = this->file, size] { decoding->Finish(Decode(file, size)); });
+        Decoders().start([decoding = decoding, file = this->file, size] { decoding->Finish(Decode(file, size)); });
     }
 
     QSGTexture* createTexture(QQuickWindow* window) const override {

@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
     Table table;
     table.engine->LoadScene(game == "soarix" ? QStringLiteral("Soarix") : QStringLiteral("DragonTiger"));
     table.Run(2);
+    KeepLargeBlocksApart();  // as the app does once its first frame is drawn
     std::mt19937 random(1);
     auto* dragonTiger = DragonTigerSocketManager::Instance();
     auto* soarix = SoarixSocketManager::Instance();
