@@ -82,9 +82,9 @@ private:
     bool OnKeyboard(QPointF windowPosition) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // A scene loaded in the background is made between frames in slices this long (ms): a table is made in a
-    // frame or two, and the loader's counter still moves on a slow phone.
-    static constexpr int IncubationSliceMs = 100;
+    // A scene loaded in the background is made between frames in slices this long (ms): a table is made in one
+    // or two, and the loader's counter still moves a few times a second on a slow phone.
+    static constexpr int IncubationSliceMs = 150;
     QQmlIncubationController incubation;
     std::unique_ptr<QQmlEngine> qml;
     std::unique_ptr<QQuickWindow> window;
