@@ -50,9 +50,8 @@ private:
     bool hitTarget = false;
 };
 
-// Built-in pictures come at one pixel a canvas unit and at twice that, as "name@2x.png". Qt's loader takes the
-// larger on a screen of more than one pixel a point; `sharp` says to take it where the window scales the canvas
-// up to more than one pixel a unit.
+// Built-in pictures come at one pixel a canvas unit and at twice that, as "name@2x.png"; `sharp` says to take
+// the larger where the canvas is drawn at more than one pixel a unit, the screen's density included.
 class PictureScale : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -2,9 +2,8 @@ import QtQuick
 import Zorvik.Engine
 import Zorvik.Ui
 
-// A picture of the kit. Pictures are made at their size in canvas units, and at twice it for denser screens,
-// which Qt's loader picks by the window; a nine-sliced one keeps a border of `border` units while its middle
-// stretches.
+// A picture of the kit. Pictures are made at their size in canvas units, and at twice it for denser screens
+// (`Theme.shown` picks); a nine-sliced one keeps a border of `border` units while its middle stretches.
 PictureBase {
     id: root
     property int border: 0
