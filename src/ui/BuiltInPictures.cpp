@@ -28,10 +28,10 @@ QThreadPool& Decoders() {
     return *pool;
 }
 
-QImage Decode(const QString& file, const QSize& size) {
+// `scaledTo` is the size asked for, or an invalid size for the picture's own.
+QImage Decode(const QString& file, const QSize& scaledTo) {
     QImageReader reader(file);
-    if (reader.size() != size)
-        reader.setScaledSize(size);
+    reader.setScaledSize(scaledTo);
     QImage image = reader.read();
     if (image.isNull()) {
         qWarning().noquote() << "Cannot decode the picture" << file << ":" << reader.errorString();
@@ -72,8 +72,9 @@ private:
 // anew, as after the graphics resources were lost.
 class PictureFactory : public QQuickTextureFactory {
 public:
-    PictureFactory(QString file, QSize size) : file(std::move(file)), size(size) {
-        Decoders().start([decoding = decoding, file = this->file, size] { decoding->Finish(Decode(file, size)); });
+    PictureFactory(QString file, QSize size, QSize scaledTo) : file(std::move(file)), size(size), scaledTo(scaledTo) {
+        Decoders().start(
+            [decoding = decoding, file = this->file, scaledTo] { decoding->Finish(Decode(file, scaledTo)); });
     }
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
@@ -93,7 +94,7 @@ private:
     QImage TakeImage() const {
         const QMutexLocker lock(&mutex);
         if (!decoding)
-            return Decode(file, size);
+            return Decode(file, scaledTo);
         const QImage image = decoding->Wait();
         decoding.reset();
         return image;
@@ -101,6 +102,7 @@ private:
 
     const QString file;
     const QSize size;
+    const QSize scaledTo;
     mutable QMutex mutex;
     mutable std::shared_ptr<Decoding> decoding = std::make_shared<Decoding>();
 };
@@ -114,12 +116,13 @@ QQuickTextureFactory* BuiltInPictures::requestTexture(const QString& id, QSize* 
         qWarning().noquote() << "No built-in picture" << id;
         return nullptr;
     }
-    if (requestedSize.width() > 0 || requestedSize.height() > 0)
+    const bool scaled = requestedSize.width() > 0 || requestedSize.height() > 0;
+    if (scaled)
         shown = shown.scaled(requestedSize.width() > 0 ? requestedSize.width() : shown.width(),
                              requestedSize.height() > 0 ? requestedSize.height() : shown.height(), Qt::KeepAspectRatio);
     if (size)
         *size = shown;
-    return new PictureFactory(file, shown);
+    return new PictureFactory(file, shown, scaled ? shown : QSize());
 }
 
 QUrl BuiltInPictures::Address(const QUrl& sprite) {
