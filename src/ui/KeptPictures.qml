@@ -2,18 +2,20 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 
-// Holds pictures decoded for as long as it is loaded, read once off the frame loop. A frame-by-frame animation
-// shows each of its pictures for a moment only; one that nobody holds is let go, and decoded again on the main
-// thread, inside a frame, at its next turn. A picture is found decoded only when it is asked for the same way:
-// `preserveAspect` is that of the picture that shows them.
+// Holds a frame-by-frame animation's pictures while the picture that shows them is shown, read off the frame
+// loop. Each frame is shown for a moment only; one that nobody holds is let go, and read again at its next
+// turn. Once the animation is hidden its frames go with it, and are read anew, side by side, at its next
+// showing. A picture is found held only when it is asked for the same way: `preserveAspect` is that of the
+// picture that shows them.
 Item {
     id: root
     property list<url> sources
     property bool preserveAspect: false
+    readonly property bool holding: parent !== null && parent.visible
     visible: false
 
     Repeater {
-        model: root.sources
+        model: root.holding ? root.sources : []
         Image {
             required property url modelData
             asynchronous: true
