@@ -21,6 +21,10 @@
 void PrepareProcess() {
     // The payment page's web view shares the window's GL context when it is first loaded.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Text in grey antialiasing, as phones draw it: a phone's screen turns, and the canvas is scaled to it, so
+    // no order of subpixels holds. It also spares the scene graph a second set of text shaders.
+    if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
+        qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     QCoreApplication::setApplicationName(QStringLiteral("zorvik"));
     QCoreApplication::setOrganizationName(QStringLiteral("zorvik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
