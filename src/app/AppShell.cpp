@@ -8,6 +8,7 @@
 #include "ui/Picture.h"
 
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QQmlComponent>
@@ -79,8 +80,6 @@ AppShell::AppShell(Options options) {
             if (!milestones.firstFrameNs) {
                 milestones.firstFrameNs = now;
                 KeepLargeBlocksApart();
-                // The desktop's keyboard takes some 45 ms to make; nobody types before the first frame.
-                QMetaObject::invokeMethod(this, &AppShell::AddKeyboard, Qt::QueuedConnection);
             }
             if (!sceneToShow.isEmpty()) {
                 milestones.scene = std::exchange(sceneToShow, QString());
@@ -99,6 +98,7 @@ AppShell::AppShell(Options options) {
     engine->LoadScene(options.firstScene);
     clock.start();
     frameTimer.start();
+    AddKeyboardWhenFirstTyped();
 }
 
 AppShell::~AppShell() {
@@ -136,10 +136,21 @@ void AppShell::CopyShared() {
 }
 
 // On a desktop the on-screen keyboard is Qt's virtual keyboard, loaded at run time as a plugin when the input
-// method asks for it; it lies over the bottom of the window as a phone's keyboard would.
-void AppShell::AddKeyboard() {
+// method asks for it; it lies over the bottom of the window as a phone's keyboard would. It takes some 45 ms to
+// make and holds over 10 MB, so it is made when a text input first takes the focus, and then stays.
+void AppShell::AddKeyboardWhenFirstTyped() {
     if (qEnvironmentVariable("QT_IM_MODULE") != QLatin1String("qtvirtualkeyboard"))
         return;
+    keyboardWatch = connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this](QObject* focused) {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        if (!focused || (QCoreApplication::sendEvent(focused, &query), !query.value(Qt::ImEnabled).toBool()))
+            return;
+        disconnect(keyboardWatch);
+        AddKeyboard();
+    });
+}
+
+void AppShell::AddKeyboard() {
     // The keyboard's word suggestions want a spelling dictionary for its language, which a desktop may lack;
     // the inputs here are numbers, codes and names, so it types plainly without one and need not say so.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.virtualkeyboard.hunspell.warning=false"));
@@ -160,6 +171,8 @@ InputPanel {
     }
     keyboard->setParent(window.get());
     keyboard->setParentItem(window->contentItem());
+    // Made after the input took the focus: it reads that input's hints (digits, a phone number) anew.
+    QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
 }
 
 void AppShell::SetPortrait(bool value) {

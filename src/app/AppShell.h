@@ -78,6 +78,7 @@ private:
     void Fit();
     void ShowSharpPictures(double stageScale);
     void Tick();
+    void AddKeyboardWhenFirstTyped();
     void AddKeyboard();
     bool OnKeyboard(QPointF windowPosition) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +95,7 @@ private:
     QElapsedTimer clock;
     bool portrait = false;
     QPointer<QQuickItem> shareSheet;
+    QMetaObject::Connection keyboardWatch;
     std::function<void()> shareCopy;
 
     static constexpr std::size_t CostWindow = 1200;  // frames kept
