@@ -271,16 +271,21 @@ SceneObject {
             Picture { id: planeGlow; name: "Glow"; size: Qt.size(230, 144); sprite: Theme.art("soarix/plane_glow") }
             Picture { name: "Body"; fill: true; sprite: Theme.art("soarix/plane") }
         }
+        // The blast is drawn last in a layer of its own, under the crash's words.
         SceneObject {
-            id: blast
-            name: "Blast"
-            size: Qt.size(240, 240)
-            Picture {
-                id: blastImage
-                name: "Frames"
-                fill: true
-                readonly property list<url> frames: Array.from({ length: 12 }, (_, index) => Theme.art("soarix/blast_" + (index < 10 ? "0" : "") + index))
-                KeptPictures { sources: blastImage.frames }
+            name: "BlastLayer"
+            fill: true
+            SceneObject {
+                id: blast
+                name: "Blast"
+                size: Qt.size(240, 240)
+                Picture {
+                    id: blastImage
+                    name: "Frames"
+                    fill: true
+                    readonly property list<url> frames: Array.from({ length: 12 }, (_, index) => Theme.art("soarix/blast_" + (index < 10 ? "0" : "") + index))
+                    KeptPictures { sources: blastImage.frames }
+                }
             }
         }
         // The crash's words stand in front of the blast.
