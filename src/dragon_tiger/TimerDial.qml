@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorvik.Engine
 import Zorvik.Ui
@@ -15,25 +17,35 @@ LabelBase {
     readonly property string words: root.parts ? root.parts[1].trim() : root.text.trim()
 
     Picture { anchors.fill: parent; sprite: Theme.art("dragon_tiger/timer_plate") }
-    Text {
+    // The count stands raised on a shadow of itself and the words on an outline of dark copies: plain text
+    // throughout, which the scene graph draws with the shaders that every other text already has.
+    Count { anchors.verticalCenterOffset: 4; text: root.count; color: "#80000000" }
+    Count { text: root.count; color: root.color }
+    Repeater {
+        model: [Qt.point(-1, -1), Qt.point(1, -1), Qt.point(-1, 1), Qt.point(1, 1)]
+        Words {
+            required property point modelData
+            anchors.horizontalCenterOffset: modelData.x
+            anchors.topMargin: 2 + modelData.y
+            text: root.words
+            color: "#B0000000"
+        }
+    }
+    Words { text: root.words; color: root.color }
+
+    component Count: Text {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 3
-        text: root.count
-        color: root.color
         font.family: Theme.displayFont
-        font.pixelSize: root.count.length > 2 ? 40 : 54
+        font.pixelSize: text.length > 2 ? 40 : 54
         font.bold: true
-        style: Text.Raised
-        styleColor: "#80000000"
     }
-    Text {
+    component Words: Text {
         anchors.top: parent.bottom
         anchors.topMargin: 2
         anchors.horizontalCenter: parent.horizontalCenter
         width: 156
         height: 28
-        text: root.words
-        color: root.color
         font.family: Theme.bodyFont
         font.pixelSize: Theme.small
         font.bold: true
@@ -41,7 +53,5 @@ LabelBase {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 14
-        style: Text.Outline
-        styleColor: "#B0000000"
     }
 }
