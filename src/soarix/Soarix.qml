@@ -284,7 +284,7 @@ SceneObject {
                     name: "Frames"
                     fill: true
                     readonly property list<url> frames: Array.from({ length: 12 }, (_, index) => Theme.art("soarix/blast_" + (index < 10 ? "0" : "") + index))
-                    KeptPictures { sources: blastImage.frames }
+                    KeptPictures { sources: blastImage.frames; holding: true }   // every crash shows it
                 }
             }
         }
