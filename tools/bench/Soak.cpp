@@ -15,6 +15,7 @@
 #include "soarix/SoarixHistoryPanel.h"
 #include "soarix/SoarixSocketManager.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +24,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -121,11 +123,29 @@ struct Table {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The memory once the table has run half a second more and the window has drawn what it now holds, so
+    // that what the scene graph and the renderer keep for it counts too.
     double Settled() {
         Run(0.5);
         qml.collectGarbage();
         Deliver();
+        for (int frame = 0; frame < 2; ++frame)
+            DrawOnce();
         return double(ResidentKilobytes()) / 1024;
+    }
+
+    // Has the window draw a frame and waits for it to be on screen, for two seconds at most.
+    void DrawOnce() {
+        std::atomic<bool> drawn = false;
+        const QMetaObject::Connection connection = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; }, Qt::DirectConnection);
+        window.update();
+        QElapsedTimer waited;
+        waited.start();
+        while (!drawn && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QObject::disconnect(connection);
+        Deliver();
     }
 };
 
