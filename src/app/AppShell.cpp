@@ -142,9 +142,12 @@ void AppShell::AddKeyboardWhenFirstTyped() {
     if (qEnvironmentVariable("QT_IM_MODULE") != QLatin1String("qtvirtualkeyboard"))
         return;
     keyboardWatch = connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this](QObject* focused) {
-        QInputMethodQueryEvent query(Qt::ImEnabled);
-        if (!focused || (QCoreApplication::sendEvent(focused, &query), !query.value(Qt::ImEnabled).toBool()))
+        if (!focused)
             return;
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(focused, &query);
+        if (!query.value(Qt::ImEnabled).toBool())
+            return;  // not a text input
         disconnect(keyboardWatch);
         AddKeyboard();
     });
