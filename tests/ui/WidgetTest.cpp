@@ -1,6 +1,7 @@
 #include "support/QuickTest.h"
 
 #include "ui/Button.h"
+#include "ui/Dropdown.h"
 #include "ui/FadeGroup.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
@@ -126,6 +127,54 @@ TEST_F(WidgetTest, LaysOutRowsAndColumnFirstGrids) {
     const QPointF origin = root->Find("Grid")->WindowRect().topLeft();
     EXPECT_EQ(cells[1]->WindowRect().topLeft() - origin, QPointF(0, 44)) << "filled column by column";
     EXPECT_EQ(cells[2]->WindowRect().topLeft() - origin, QPointF(54, 0));
+}
+
+// The list opens under the well over everything, a clipping panel and what is drawn later included; a tap on a
+// row picks it, a tap on the well closes the list, and a tap elsewhere closes it and reaches what it pressed.
+TEST_F(WidgetTest, ADropdownListLiesOverItsPanelAndClosesOnATapElsewhere) {
+    SceneObject* root = Build(R"(
+        SceneObject { name: "Panel"; anchor: Qt.point(0, 1); pivot: Qt.point(0, 1); position: Qt.point(0, -200)
+            size: Qt.size(600, 100); clip: true
+            Dropdown { name: "Bank"; anchor: Qt.point(0, 1); pivot: Qt.point(0, 1); size: Qt.size(400, 72) }
+        }
+        ButtonBase { name: "Later"; anchor: Qt.point(0, 1); pivot: Qt.point(0, 1); position: Qt.point(0, -280)
+            size: Qt.size(600, 300) }
+        ButtonBase { name: "Far"; anchor: Qt.point(1, 0); pivot: Qt.point(1, 0); size: Qt.size(100, 100) }
+    )");
+    auto* bank = qobject_cast<Dropdown*>(root->Find("Panel/Bank"));
+    auto* later = qobject_cast<Button*>(root->Find("Later"));
+    auto* far = qobject_cast<Button*>(root->Find("Far"));
+    ASSERT_TRUE(bank && later && far);
+    bank->AddOptions({"please choose", "North", "South", "East"});
+    Counter laterTaps, farTaps;
+    later->AddListener(&laterTaps, &Counter::Count);
+    far->AddListener(&farTaps, &Counter::Count);
+    const QRectF well = bank->WindowRect();
+    ASSERT_EQ(well, QRectF(0, 200, 400, 72));
+    // Under the well a gap of 6, a margin of 6, then rows of 64: the third row lies outside the panel.
+    const auto row = [&well](int index) { return QPointF(well.center().x(), well.bottom() + 12 + 64 * index + 32); };
+
+    Tap(well.center());
+    Tap(row(2));
+    EXPECT_EQ(bank->Value(), 2);
+    EXPECT_EQ(laterTaps.clicks, 0) << "the list lies over what is drawn after its panel";
+
+    Tap(row(1));
+    EXPECT_EQ(bank->Value(), 2) << "a pick closes the list";
+    EXPECT_EQ(laterTaps.clicks, 1);
+
+    Tap(well.center());
+    Tap(well.center());
+    Tap(row(3));
+    EXPECT_EQ(bank->Value(), 2) << "a second tap on the well closes the list";
+    EXPECT_EQ(laterTaps.clicks, 2);
+
+    Tap(well.center());
+    Tap(far->WindowRect().center());
+    EXPECT_EQ(farTaps.clicks, 1) << "the tap that closes the list reaches what it pressed";
+    Tap(row(3));
+    EXPECT_EQ(bank->Value(), 2);
+    EXPECT_EQ(laterTaps.clicks, 3);
 }
 
 }  // namespace
