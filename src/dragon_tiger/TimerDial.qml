@@ -19,7 +19,7 @@ LabelBase {
     Picture { anchors.fill: parent; sprite: Theme.art("dragon_tiger/timer_plate") }
     // The count stands raised on a shadow of itself and the words on an outline of dark copies: plain text
     // throughout, which the scene graph draws with the shaders that every other text already has.
-    Count { anchors.verticalCenterOffset: 4; text: root.count; color: "#80000000" }
+    Count { anchors.verticalCenterOffset: 3 + 1; text: root.count; color: "#80000000" }   // a unit under it
     Count { text: root.count; color: root.color }
     Repeater {
         model: [Qt.point(-1, -1), Qt.point(1, -1), Qt.point(-1, 1), Qt.point(1, 1)]
