@@ -89,6 +89,7 @@ test('a guest binds a phone, renames, picks an avatar, and signs in again by cod
 
     const log = journey.appLog.join('\n');
     for (const secret of [bindCode, loginCode]) assert.ok(!log.includes(secret), 'no one-time password in the log');
+    assert.deepEqual(journey.qmlWarnings(), [], 'the QML engine warned');
   } finally {
     await journey.stop();
   }

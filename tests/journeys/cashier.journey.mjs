@@ -128,6 +128,7 @@ test('a player deposits on the payment page, binds a bank, withdraws and finds b
     await journey.until(shown('WalletPanelManager.amountGrid'), (a) => a.visible && a.children > 1, 'the table\'s wallet');
     assert.equal((await journey.send(shown('WalletPanelManager.walletBalanceText'))).text.replace(/,/g, ''), String(Math.round(Number(table.text.replace(/,/g, '')))));
     await journey.shot('cashier-table-wallet');
+    assert.deepEqual(journey.qmlWarnings(), [], 'the QML engine warned');
   } finally {
     await journey.stop();
   }

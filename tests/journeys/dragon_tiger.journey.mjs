@@ -44,6 +44,7 @@ test('bet, result, the server\'s balance, a reconnect and leaving', { timeout: 2
 
     await journey.send(`tap ${Table}.backButton`);
     await journey.scene('Dashboard', 10000);
+    assert.deepEqual(journey.qmlWarnings(), [], 'the QML engine warned');
   } finally {
     await journey.stop();
   }

@@ -170,6 +170,12 @@ export class Journey {
     return this.until('scene', (answer) => answer.scene === name, `the scene ${name}`, ms);
   }
 
+  // What the QML engine complained of in the app's log: a binding that failed, a component that could not be
+  // made, a type or a property that is missing. A journey leaves none.
+  qmlWarnings() {
+    return this.appLog.filter((line) => /\.qml(:\d+)*: |^QML |QQmlComponent|ReferenceError|TypeError/.test(line));
+  }
+
   // The latest one-time password that the server printed for the mobile.
   otp(mobile) {
     const sms = this.serverLog.filter((line) => line.includes(`SMS to +91 ${mobile}:`)).pop();

@@ -127,6 +127,7 @@ test('both tables through drops, stalls, cuts and a server restart', { timeout: 
     alive();
     console.log(`hostile network, seed ${seed}: ${JSON.stringify(proxy.stats)}; taps ${JSON.stringify(taps)}; ` +
       `stakes DT ${stakes('DT_BET').length}, Soarix ${stakes('SOARIX_BET').length}`);
+    assert.deepEqual(journey.qmlWarnings(), [], 'the QML engine warned');
   } finally {
     await journey.stop();
     await proxy.close();

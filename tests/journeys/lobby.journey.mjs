@@ -23,6 +23,7 @@ test('a guest plays into the lobby and is still signed in after a restart', { ti
     const again = await journey.until('get DashboardManager.balanceText', (a) => a.text !== '0', 'the balance');
     assert.equal(again.text, balance.text);
     assert.ok(Number(bonus.text) > 0, 'a new player starts with play money');
+    assert.deepEqual(journey.qmlWarnings(), [], 'the QML engine warned');
   } finally {
     await journey.stop();
   }

@@ -106,6 +106,7 @@ test('cash-out, loss, AUTO and back to MANUAL', { timeout: 600000 }, async () =>
 
     await journey.send(`tap ${T}backButton`);
     await journey.scene('Dashboard');
+    assert.deepEqual(journey.qmlWarnings(), [], 'the QML engine warned');
   } finally {
     await journey.stop();
   }
