@@ -33,21 +33,24 @@ LabelBase {
         minimumPixelSize: Theme.small
     }
 
-    // Text whose characters move one by one.
-    Row {
+    // Text whose characters move one by one; made only while they do.
+    Loader {
         anchors.centerIn: parent
-        visible: root.characterOffsets.length > 0
-        Repeater {
-            model: root.characterOffsets.length > 0 ? root.text.length : 0
-            Text {
-                required property int index
-                // qmllint disable unqualified
-                text: root.text.charAt(index)
-                color: root.color
-                font: shown.font
-                transform: Translate { y: -(root.characterOffsets[index] || 0) }
-                // qmllint enable unqualified
+        active: root.characterOffsets.length > 0
+        // qmllint disable unqualified
+        sourceComponent: Row {
+            Repeater {
+                model: root.text.length
+                Text {
+                    id: character
+                    required property int index
+                    text: root.text.charAt(index)
+                    color: root.color
+                    font: shown.font
+                    transform: Translate { y: -(root.characterOffsets[character.index] || 0) }
+                }
             }
         }
+        // qmllint enable unqualified
     }
 }

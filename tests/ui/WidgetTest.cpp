@@ -5,6 +5,7 @@
 #include "ui/FadeGroup.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
+#include "ui/Picture.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
@@ -175,6 +176,86 @@ TEST_F(WidgetTest, ADropdownListLiesOverItsPanelAndClosesOnATapElsewhere) {
     Tap(row(3));
     EXPECT_EQ(bank->Value(), 2);
     EXPECT_EQ(laterTaps.clicks, 3);
+}
+
+// Each picture makes only the parts of its way of drawing, and makes them anew when its way changes.
+TEST_F(WidgetTest, APictureDrawsWholeFilledSlicedOrSolid) {
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = directory.filePath(QStringLiteral("red.png"));
+    ASSERT_TRUE(red.save(file));
+    const QByteArray sprite = QUrl::fromLocalFile(file).toEncoded();
+    const auto at = [](int x) {
+        return "anchor: Qt.point(0, 1); pivot: Qt.point(0, 1); size: Qt.size(100, 100); position: Qt.point(" +
+               QByteArray::number(x) + ", 0)";
+    };
+    SceneObject* root =
+        Build("Picture { name: \"Whole\"; " + at(0) + "; sprite: \"" + sprite + "\" }\n" +
+              "Picture { name: \"Filled\"; " + at(200) + "; fillAmount: 0.5; sprite: \"" + sprite + "\" }\n" +
+              "Picture { name: \"Sliced\"; " + at(400) + "; border: 8; fillAmount: 0.5; sprite: \"" + sprite +
+              "\" }\n" + "Picture { name: \"Solid\"; " + at(600) + "; solid: true; color: \"blue\" }");
+    window->setColor(Qt::black);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const auto shownAt = [this](const QImage& shot, int x) { return QColor(shot.pixel(x, 50)); };
+
+    QImage shot = window->grabWindow();
+    EXPECT_EQ(shownAt(shot, 50), QColor(Qt::red));
+    EXPECT_EQ(shownAt(shot, 225), QColor(Qt::red)) << "a half-filled picture shows its left half";
+    EXPECT_EQ(shownAt(shot, 275), QColor(Qt::black));
+    EXPECT_EQ(shownAt(shot, 425), QColor(Qt::red));
+    EXPECT_EQ(shownAt(shot, 475), QColor(Qt::black));
+    EXPECT_EQ(shownAt(shot, 650), QColor(Qt::blue));
+
+    auto* filled = qobject_cast<Picture*>(root->Find("Filled"));
+    ASSERT_TRUE(filled);
+    filled->SetFillAmount(1);
+    Step();
+    shot = window->grabWindow();
+    EXPECT_EQ(shownAt(shot, 275), QColor(Qt::red)) << "filled up, the picture is whole";
+    filled->SetFillAmount(0.25);
+    Step();
+    shot = window->grabWindow();
+    EXPECT_EQ(shownAt(shot, 215), QColor(Qt::red));
+    EXPECT_EQ(shownAt(shot, 240), QColor(Qt::black));
+}
+
+// Characters that wave are drawn one by one, each at its own height, and together again once they stop.
+TEST_F(WidgetTest, ALabelMovesSingleCharactersAndPutsThemBack) {
+    SceneObject* root = Build(R"(
+        Label { name: "Wave"; anchor: Qt.point(0, 1); pivot: Qt.point(0, 1); size: Qt.size(200, 200)
+            position: Qt.point(0, -100); fontSize: 80; text: "II"; color: "white" }
+    )");
+    window->setColor(Qt::black);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* wave = qobject_cast<Label*>(root->Find("Wave"));
+    ASSERT_TRUE(wave);
+    // The top row of lit pixels in each half of the label.
+    const auto tops = [this] {
+        const QImage shot = window->grabWindow();
+        QList<int> found;
+        for (const int from : {0, 100}) {
+            int top = -1;
+            for (int y = 0; y < shot.height() && top < 0; ++y)
+                for (int x = from; x < from + 100 && top < 0; ++x)
+                    if (qGray(shot.pixel(x, y)) > 128)
+                        top = y;
+            found.append(top);
+        }
+        return found;
+    };
+    const QList<int> still = tops();
+    ASSERT_GE(still[0], 0);
+    ASSERT_EQ(still[0], still[1]);
+
+    wave->SetCharacterOffsets({0, 30});
+    Step();
+    const QList<int> waving = tops();
+    EXPECT_EQ(waving[0], still[0]);
+    EXPECT_EQ(waving[1], still[1] - 30) << "the second character is raised";
+
+    wave->SetCharacterOffsets({});
+    Step();
+    EXPECT_EQ(tops(), still);
 }
 
 }  // namespace
