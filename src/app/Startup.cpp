@@ -25,6 +25,13 @@ void PrepareProcess() {
     // no order of subpixels holds. It also spares the scene graph a second set of text shaders.
     if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
         qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+    // Small pictures share textures of 512 by 512 pixels rather than ones as large as the window: the kit's
+    // pictures are small, and a texture the size of the window held mostly room that nothing filled (about
+    // 6 MB at a table).
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
     QCoreApplication::setApplicationName(QStringLiteral("zorvik"));
     QCoreApplication::setOrganizationName(QStringLiteral("zorvik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
