@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/AppShell.h"
+#include "base/AssetFile.h"
 #include "base/Log.h"
 #include "common/ApiConfig.h"
 #include "platform/Device.h"
@@ -12,7 +13,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QResource>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -66,7 +66,7 @@ void AttachDevice(AppShell& shell) {
 void LoadResources() {
     // Pictures, sounds and fonts are one resource file beside the program, made at build time.
     const QString assets = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zorvik-assets.rcc"));
-    if (!QResource::registerResource(assets))
+    if (!AssetFile::Register(assets))
         Log::Error(QStringLiteral("Pictures and sounds not found: %1").arg(assets));
     const QDir fonts(QStringLiteral(":/fonts"));
     for (const QString& file : fonts.entryList(QDir::Files)) {
@@ -74,6 +74,7 @@ void LoadResources() {
             Log::Warning(QStringLiteral("Font not loaded: %1").arg(file));
     }
     QGuiApplication::setFont(QFont(QStringLiteral("Inter Tabular")));
+    AssetFile::GiveBackReadPages();  // the fonts are copied into memory as they are added
 }
 
 // Pictures are decoded into large blocks that live as long as a scene. By default the C library raises its

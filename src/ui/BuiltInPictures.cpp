@@ -1,5 +1,7 @@
 #include "ui/BuiltInPictures.h"
 
+#include "base/AssetFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
@@ -11,6 +13,7 @@
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -27,6 +30,10 @@ QThreadPool& Decoders() {
     }();
     return *pool;
 }
+
+// Decodes not yet done. Once none is, the pages of the resource file that they read are given back: a decoded
+// picture never reads its file again, unless its texture is lost.
+std::atomic<int> decodesInFlight{0};
 
 // `scaledTo` is the size asked for, or an invalid size for the picture's own.
 QImage Decode(const QString& file, const QSize& scaledTo) {
@@ -73,8 +80,12 @@ private:
 class PictureFactory : public QQuickTextureFactory {
 public:
     PictureFactory(QString file, QSize size, QSize scaledTo) : file(std::move(file)), size(size), scaledTo(scaledTo) {
-        Decoders().start(
-            [decoding = decoding, file = this->file, scaledTo] { decoding->Finish(Decode(file, scaledTo)); });
+        ++decodesInFlight;
+        Decoders().start([decoding = decoding, file = this->file, scaledTo] {
+            decoding->Finish(Decode(file, scaledTo));
+            if (--decodesInFlight == 0)
+                AssetFile::GiveBackReadPages();
+        });
     }
 
     QSGTexture* createTexture(QQuickWindow* window) const override {

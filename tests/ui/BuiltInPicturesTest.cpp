@@ -1,10 +1,11 @@
 #include "ui/BuiltInPictures.h"
 
+#include "base/AssetFile.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QResource>
 #include <QSGTexture>
 #include <QTest>
 
@@ -17,7 +18,7 @@ namespace {
 constexpr auto Hall = "lobby/hall.png";  // an opaque picture with light and dark parts
 
 void UseBuiltPictures() {
-    static const bool registered = QResource::registerResource(QStringLiteral(ZORVIK_ASSETS_RCC));
+    static const bool registered = AssetFile::Register(QStringLiteral(ZORVIK_ASSETS_RCC));
     ASSERT_TRUE(registered);
 }
 
