@@ -25,12 +25,12 @@ void PrepareProcess() {
     // no order of subpixels holds. It also spares the scene graph a second set of text shaders.
     if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
         qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
-    // Small pictures share textures of 512 by 512 pixels rather than ones as large as the window: the kit's
-    // pictures are small, and a texture the size of the window held mostly room that nothing filled (about
-    // 6 MB at a table).
+    // Small pictures share textures of 1024 by 1024 pixels rather than Qt's own choice, 2048 by 1024 for a
+    // 1280x720 window: the kit's pictures are small, and that held mostly room that nothing filled (about 4 MB
+    // at a table). Smaller ones filled up as rounds came and went, and more of them were made.
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
-        qputenv("QSG_ATLAS_WIDTH", "512");
-        qputenv("QSG_ATLAS_HEIGHT", "512");
+        qputenv("QSG_ATLAS_WIDTH", "1024");
+        qputenv("QSG_ATLAS_HEIGHT", "1024");
     }
     QCoreApplication::setApplicationName(QStringLiteral("zorvik"));
     QCoreApplication::setOrganizationName(QStringLiteral("zorvik"));

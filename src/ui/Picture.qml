@@ -14,7 +14,11 @@ PictureBase {
     property bool smooth: true
     property bool solid: false   // no picture: a plain rectangle of `color`
     readonly property bool sliced: borderLeft + borderRight + borderTop + borderBottom > 0
-    readonly property bool filled: !sliced && fillAmount < 1
+    // Once filled below the whole, a picture keeps that way: a bar or a countdown goes back to full and down
+    // again every round, and is not made anew each time.
+    property bool filled: false
+    onFillAmountChanged: filled = filled || (!sliced && fillAmount < 1)
+    Component.onCompleted: filled = filled || (!sliced && fillAmount < 1)
 
     // Only the way of drawing in use is made: a scene holds hundreds of pictures.
     // qmllint disable unqualified
