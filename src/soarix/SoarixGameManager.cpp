@@ -172,6 +172,9 @@ void SoarixGameManager::HandleRoundCreated(const Json::Value& payload) {
     // A flight that the server announces after its own crash is long lost: no second flight, no cash-out.
     if (!isNew && Soarix::SameText(status, "FLYING") && round.roundCrashed)
         return Log::Warning(QStringLiteral("SOARIX: FLYING after the crash ignored for round #%1").arg(roundNumber));
+    if (betting && round.IsPastBetting(roundId))
+        return Log::Warning(
+            QStringLiteral("SOARIX: BETTING after the take-off ignored for round #%1").arg(roundNumber));
 
     if (betting)
         return OpenBettingRound(roundId, roundNumber);
@@ -254,6 +257,9 @@ void SoarixGameManager::HandleSoarixBetting(const Json::Value& payload) {
     }
     if (!Soarix::SameText(status, "BETTING"))
         return Log::Warning(QStringLiteral("SOARIX BETTING: Unknown status -> ") + status);
+    // Late or sent again: reopening betting now would turn the live bet's cash-out tap into a second bet.
+    if (round.IsPastBetting(roundId))
+        return Log::Warning(QStringLiteral("SOARIX BETTING: round #%1 has taken off; ignored.").arg(roundNumber));
     long long remaining = 0;
     try {
         remaining = Json::Int64(payload, "remainingMilliseconds");
@@ -400,10 +406,10 @@ void SoarixGameManager::HandleMultiplierUpdated(const Json::Value& payload) {
     round.socketFlightStartRealtime = now - clock;
     round.lastSocketMultiplier = multiplier;
 
-    const bool live = bet.HoldsUncashedBet(round.currentSocketRoundId);
-    if (live)
+    if (bet.HoldsUncashedBet(round.currentSocketRoundId))
         bet.SetButtonText(CashOutText(multiplier));
-    bet.SetButtonInteractable(live && !bet.isCashoutApiRunning);
+    // On exactly when a tap cashes out, as the tap decides it.
+    bet.SetButtonInteractable(CanCashOut(false));
     UpdateDynamicAxis(multiplier, clock);
     SetText(round.flyingMultiplierText, Soarix::MultiplierText(multiplier));
     if (round.graphGraphic)

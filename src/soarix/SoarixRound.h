@@ -50,6 +50,10 @@ public:
     bool IsOtherRound(const QString& roundId) const {
         return !currentSocketRoundId.isEmpty() && !roundId.isEmpty() && currentSocketRoundId != roundId;
     }
+    // The round has taken off or ended: it never goes back to betting.
+    bool IsPastBetting(const QString& roundId) const {
+        return IsCurrent(roundId) && (socketFlightStarted || roundCrashed || currentState == State::Flying);
+    }
     void Adopt(const QString& roundId, int roundNumber);
     // A new round begins: no flight, no crash, the clock at zero.
     void ClearFlight();

@@ -156,6 +156,52 @@ TEST_F(SoarixTable, ALateCashOutReplyLeavesTheNextRoundsBetAlone) {
     EXPECT_TRUE(table->bet.betButton->Interactable()) << "bet-2 can still be collected";
 }
 
+// A betting event for the round in the air, late or sent again, must not reopen its betting: the button that
+// shows "CASH OUT" would place a bet instead ("Bet already placed.") and the player would lose the stake.
+TEST_F(SoarixTable, ABetInTheAirStaysCashableWhateverBettingEventComesLate) {
+    const struct {
+        const char* order;
+        bool flightStarted;     // SOARIX_FLIGHT_STARTED comes, else the first multiplier takes off
+        const char* lateEvent;  // %1: the round
+        int times;
+    } orders[] = {
+        {"a late countdown", true,
+         R"(SOARIX_BETTING [{"roundId":"%1","status":"BETTING","remainingMilliseconds":3000}])", 1},
+        {"the countdown twice, over", true,
+         R"(SOARIX_BETTING [{"roundId":"%1","status":"BETTING","remainingMilliseconds":0}])", 2},
+        {"no flight start", false,
+         R"(SOARIX_BETTING [{"roundId":"%1","status":"betting","remainingMilliseconds":900}])", 1},
+        {"the round created again", true, R"(SOARIX_ROUND_CREATED [{"roundId":"%1","status":"BETTING"}])", 1},
+    };
+    int number = 0;
+    for (const auto& c : orders) {
+        const QString round = QStringLiteral("air-%1").arg(++number);
+        Betting(round);
+        PlaceAccepted(QStringLiteral("bet-%1").arg(number));
+        if (c.flightStarted)
+            TakeOff(round);
+        Fly(round, 1.5, 2.3);
+        const QString late = QString::fromLatin1(c.lateEvent).arg(round);
+        const qsizetype space = late.indexOf(' ');
+        for (int i = 0; i < c.times; ++i)
+            Send(late.left(space).toLatin1().constData(), late.mid(space + 1));
+        Step();
+        EXPECT_EQ(table->round.currentState, SoarixGameManager::RoundState::Flying) << c.order;
+        EXPECT_FALSE(table->chips.chip10Button->Interactable()) << c.order << ": no betting in the air";
+        Fly(round, 2.75, 5.8);
+        EXPECT_EQ(ButtonText(), QStringLiteral("CASH OUT\n2.75x")) << c.order;
+        ASSERT_TRUE(table->bet.betButton->Interactable()) << c.order;
+        const int cashouts = Sent("soarix/cashout");
+        Tap(table->bet.betButton);
+        EXPECT_EQ(Sent("soarix/cashout"), cashouts + 1) << c.order;
+        EXPECT_EQ(Message(), QString()) << c.order << ": " << Message().toStdString();
+        ASSERT_TRUE(Answer("soarix/cashout", R"({"success":true,"data":{"winAmount":27.5}})")) << c.order;
+        ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5017))) << c.order;
+        EXPECT_EQ(ButtonText(), QStringLiteral("CASHED OUT")) << c.order;
+        Crash(round, 3);
+    }
+}
+
 TEST_F(SoarixTable, ALateBetReplyIsNotAdoptedInTheNextRound) {
     Betting("r1");
     Tap(table->bet.betButton);
