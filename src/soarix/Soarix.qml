@@ -176,21 +176,32 @@ SceneObject {
             SoarixGraphGraphic { id: graph; name: "Graph" }
         }
 
-        // The time axis, under the plot: the six labels stand at 0 to 10 s of the plot's width.
+        // The time axis, under the plot: the six labels stand at 0 to 10 s of the plot's width, each placed from
+        // the axis's left edge, so that the table slides them by their positions in flight. In flight a seventh
+        // comes in from under the frame's right edge, which clips it.
         SceneObject {
-            id: xLabels
-            name: "XAxis"
+            name: "XAxisClip"
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 0)
             pivot: Qt.point(0, 0)
-            position: Qt.point(224, 14)
-            size: Qt.size(-224 - 28, 32)
-            TimeLabel { id: x0; text: "0s"; share: 0 }
-            TimeLabel { id: x2; text: "2s"; share: 0.18 }
-            TimeLabel { id: x4; text: "4s"; share: 0.36 }
-            TimeLabel { id: x6; text: "6s"; share: 0.54 }
-            TimeLabel { id: x8; text: "8s"; share: 0.72 }
-            TimeLabel { id: x10; text: "10s"; share: 0.9 }
+            position: Qt.point(180, 14)
+            size: Qt.size(-180 - 4, 32)
+            clip: true
+            SceneObject {
+                id: xLabels
+                name: "XAxis"
+                anchorMin: Qt.point(0, 0)
+                anchorMax: Qt.point(1, 1)
+                pivot: Qt.point(0, 0)
+                position: Qt.point(224 - 180, 0)
+                size: Qt.size(-(224 - 180) - (28 - 4), 0)
+                TimeLabel { id: x0; text: "0s"; share: 0 }
+                TimeLabel { id: x2; text: "2s"; share: 0.18 }
+                TimeLabel { id: x4; text: "4s"; share: 0.36 }
+                TimeLabel { id: x6; text: "6s"; share: 0.54 }
+                TimeLabel { id: x8; text: "8s"; share: 0.72 }
+                TimeLabel { id: x10; text: "10s"; share: 0.9 }
+            }
         }
 
         // Betting: the waiting plane among its arrows, the countdown and its bar.
@@ -574,8 +585,9 @@ SceneObject {
         horizontalAlignment: Text.AlignLeft
     }
     component TimeLabel: Label {
-        property real share
-        anchor: Qt.point(share, 0.5)
+        property real share  // of the axis's width
+        anchor: Qt.point(0, 0.5)
+        position: Qt.point(share * (parent ? parent.width : 0), 0)
         size: Qt.size(60, 28)
         fontSize: Theme.small
         color: Theme.textMuted

@@ -38,12 +38,15 @@ Label* SoarixAxes::Recycle(Engine&, Label* model, SceneObject* container, const 
 }
 
 void SoarixAxes::InitializeAxisAnimation(Engine& engine, SoarixGraphGraphic* graph) {
+    if (!xAxisLabelsContainer && time0Text)
+        xAxisLabelsContainer = time0Text->Parent();
     const Label* times[XLabels] = {time0Text, time2Text, time4Text, time6Text, time8Text, time10Text};
     originalXAxisPositions.assign(XLabels, QPointF());
     for (std::size_t i = 0; i < XLabels; ++i) {
         if (times[i])
             originalXAxisPositions[i] = times[i]->AnchoredPosition();
     }
+    originalXAxisWidth = xAxisLabelsContainer ? xAxisLabelsContainer->RectSize().width() : 0;
 
     yAxisTexts.clear();
     for (Label* label :
@@ -64,8 +67,6 @@ void SoarixAxes::InitializeAxisAnimation(Engine& engine, SoarixGraphGraphic* gra
         if (label)
             xAxisTexts.emplace_back(label);
     }
-    if (!xAxisLabelsContainer && time0Text)
-        xAxisLabelsContainer = time0Text->Parent();
     if (xAxisTexts.size() == XLabels && xAxisLabelsContainer) {
         if (Label* recycle = Recycle(engine, time10Text, xAxisLabelsContainer, QStringLiteral("XAxisRecycleRuntime")))
             xAxisTexts.emplace_back(recycle);
@@ -105,7 +106,7 @@ void SoarixAxes::UpdateSmoothYAxisLabels(SoarixGraphGraphic* graph) {
 void SoarixAxes::UpdateSmoothXAxisLabels(SoarixGraphGraphic* graph) {
     if (xAxisTexts.size() <= XLabels || originalXAxisPositions.size() < XLabels)
         return;
-    const double first = originalXAxisPositions[0].x(), last = originalXAxisPositions[5].x();
+    const double first = StoredXAxisPosition(0).x(), last = StoredXAxisPosition(5).x();
     const double step = (last - first) / 5;
     if (std::abs(step) < 0.01)
         return;
@@ -120,7 +121,7 @@ void SoarixAxes::UpdateSmoothXAxisLabels(SoarixGraphGraphic* graph) {
         if (!label)
             continue;
         const double x = first + step * (double(i) - slide.fraction);
-        label->SetAnchoredPosition({x, originalXAxisPositions[0].y()});
+        label->SetAnchoredPosition({x, StoredXAxisPosition(0).y()});
         SetText(label, FormatNumber(slide.base + XAxisStep * double(i), "0") + QLatin1Char('s'));
         SetLabelActive(label, first <= x + 1e-6 && x <= last + step + 1e-6);
     }
@@ -139,8 +140,18 @@ void SoarixAxes::RestoreInitialXAxis() {
         }
         SetLabelActive(label, true);
         SetText(label, QString::number(int(i) * 2) + QLatin1Char('s'));
-        label->SetAnchoredPosition(originalXAxisPositions[i]);
+        label->SetAnchoredPosition(StoredXAxisPosition(i));
     }
+}
+
+// The scene lays the time labels out along the axis's width, so a window resized since they were stored
+// stretches their places with it.
+QPointF SoarixAxes::StoredXAxisPosition(std::size_t index) const {
+    QPointF stored = originalXAxisPositions[index];
+    const double width = xAxisLabelsContainer ? xAxisLabelsContainer->RectSize().width() : 0;
+    if (originalXAxisWidth > 0 && width > 0)
+        stored.setX(stored.x() * width / originalXAxisWidth);
+    return stored;
 }
 
 void SoarixAxes::ResetWindow() {

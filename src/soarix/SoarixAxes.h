@@ -36,6 +36,7 @@ public:
     std::vector<QPointer<Label>> yAxisTexts;  // bottom to top, then the recycle label
     std::vector<QPointer<Label>> xAxisTexts;  // left to right, then the recycle label
     std::vector<QPointF> originalXAxisPositions;
+    double originalXAxisWidth = 0;  // the time axis's width when its positions were stored
     // The window last sent to the graph.
     double visibleMinMultiplier = 1, visibleMaxMultiplier = 1.8, visibleMinTime = 0, visibleMaxTime = 10;
 
@@ -50,6 +51,7 @@ private:
     void UpdateSmoothYAxisLabels(SoarixGraphGraphic* graph);
     void UpdateSmoothXAxisLabels(SoarixGraphGraphic* graph);
     void RestoreInitialXAxis();
+    QPointF StoredXAxisPosition(std::size_t index) const;
     void ActivateFirst(std::vector<QPointer<Label>>& labels, std::size_t count);
     static Label* Recycle(Engine& engine, Label* model, SceneObject* container, const QString& name);
 };

@@ -38,6 +38,66 @@ TEST_F(SoarixTable, ARoundCountsDownFliesAndCrashesIntoTheStrip) {
     EXPECT_FALSE(table->plane.blastContainer->ActiveSelf()) << "twelve frames of 0.05 s";
 }
 
+// Past 10 s of flight the time axis counts on: its labels keep 2 s apart and slide left with the window's start,
+// the first leaving at the left as the recycled one comes in at the right; a new round puts 0s to 10s back.
+TEST_F(SoarixTable, TheTimeAxisSlidesAndCountsOnPastTenSeconds) {
+    Betting("r1");
+    const std::vector<QPointer<Label>>& labels = table->axes.xAxisTexts;
+    ASSERT_EQ(labels.size(), 7u);
+    const auto centre = [](Label* label) { return label->WindowRect().center().x(); };
+    double zero = centre(table->axes.time0Text), ten = centre(table->axes.time10Text);
+    ASSERT_GT(ten - zero, 400) << "the labels span the plot";
+    const auto shown = [&] {
+        QStringList texts;
+        for (Label* label : labels)
+            if (label->ActiveSelf())
+                texts << label->Text();
+        return texts.join(' ').toStdString();
+    };
+    // Each label shown stands where its second lies along the axis, counted from the window's start.
+    const auto expectInPlace = [&](double start, double seconds) {
+        for (Label* label : labels) {
+            if (!label->ActiveSelf())
+                continue;
+            EXPECT_NEAR(centre(label), zero + (ten - zero) / 10 * (label->Text().chopped(1).toDouble() - start), 1)
+                << label->Text().toStdString() << " at " << seconds << " s";
+        }
+    };
+    EXPECT_EQ(shown(), "0s 2s 4s 6s 8s 10s");
+
+    TakeOff("r1");
+    const struct {
+        double seconds;
+        const char* labels;
+    } moments[] = {{8, "0s 2s 4s 6s 8s 10s"}, {13, "4s 6s 8s 10s 12s 14s"}, {15.4, "6s 8s 10s 12s 14s 16s"}};
+    double start = 0;
+    for (const auto& moment : moments) {
+        Fly("r1", std::exp(Soarix::Growth * moment.seconds), moment.seconds);
+        Step(1.0 / 60, 240);  // the window glides to its place
+        start = table->round.graphGraphic->VisibleMinTime();
+        ASSERT_NEAR(start, std::max(moment.seconds - 10, 0.0), 0.01);
+        EXPECT_EQ(shown(), moment.labels) << moment.seconds << " s";
+        expectInPlace(start, moment.seconds);
+    }
+    EXPECT_TRUE(labels.back()->ActiveSelf()) << "the recycled label shows 16s";
+
+    // A wider window stretches the axis, and the labels keep their places along it.
+    const QRectF narrow = table->axes.xAxisLabelsContainer->WindowRect();
+    window->resize(1600, 720);
+    stage->setSize({1600, 720});
+    Step();
+    const QRectF wide = table->axes.xAxisLabelsContainer->WindowRect();
+    ASSERT_GT(wide.width(), narrow.width() + 300);
+    zero += wide.left() - narrow.left();
+    ten = zero + (ten - zero) * wide.width() / narrow.width();
+    expectInPlace(start, 15.4);
+
+    Crash("r1", 5.5);
+    Betting("r2");
+    EXPECT_EQ(shown(), "0s 2s 4s 6s 8s 10s");
+    EXPECT_NEAR(centre(table->axes.time10Text), ten, 0.5);
+}
+
 TEST_F(SoarixTable, TheCountdownEndingBeforeTakeOffPreparesThePlane) {
     Betting("r1", 500);
     Step(0.1, 8);
