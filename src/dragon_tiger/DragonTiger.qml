@@ -35,6 +35,7 @@ SceneObject {
 
     DragonTigerGameManager {
         backButton: back
+        lobbyButton: moreMenu.lobbyButton
 
         round.timerText: timerLabel
         round.timerPanel: timerPanel

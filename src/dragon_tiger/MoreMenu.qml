@@ -2,7 +2,8 @@ import QtQuick
 import Zorvik.Engine
 import Zorvik.Ui
 
-// The more menu: rules, music and sound in a framed column that slides in from the right edge.
+// The more menu: rules, music, sound and the way back to the lobby in a framed column that slides in from the
+// right edge.
 Picture {
     id: root
     property alias ruleButton: rules
@@ -12,11 +13,12 @@ Picture {
     property alias musicOffIcon: musicOff
     property alias soundOnIcon: soundOn
     property alias soundOffIcon: soundOff
+    property alias lobbyButton: lobby
     name: "MoreMenu"
     anchor: Qt.point(1, 1)
     pivot: Qt.point(1, 1)
     position: Qt.point(-12, -104)
-    size: Qt.size(280, 276)
+    size: Qt.size(280, 356)
     border: 32
     sprite: Theme.art("common/menu_panel")
     hitTarget: true
@@ -36,6 +38,7 @@ Picture {
         Picture { id: soundOn; name: "SoundOnIcon"; anchor: Qt.point(0, 0.5); position: Qt.point(36, 0); size: Qt.size(56, 56); sprite: Theme.art("common/icon_sound_on") }
         Picture { id: soundOff; name: "SoundOffIcon"; anchor: Qt.point(0, 0.5); position: Qt.point(36, 0); size: Qt.size(56, 56); sprite: Theme.art("common/icon_sound_off"); active: false }
     }
+    MenuRow { id: lobby; name: "LobbyButton"; caption: "Lobby"; icon: "common/icon_home" }
 
     component MenuRow: ButtonBase {
         id: row

@@ -74,6 +74,7 @@ SceneObject {
         chrome.moreButton: moreButton
         chrome.moreMenuPanel: moreMenu
         chrome.backButton: backButton
+        chrome.lobbyButton: lobbyButton
         chrome.ruleButton: rulesButton
         chrome.musicButton: musicButton
         chrome.soundButton: soundButton
@@ -513,7 +514,7 @@ SceneObject {
         anchor: Qt.point(1, 1)
         pivot: Qt.point(1, 1)
         position: Qt.point(-12, -92)
-        size: Qt.size(280, 276)
+        size: Qt.size(280, 356)
         border: 32
         sprite: Theme.art("common/menu_panel")
         hitTarget: true
@@ -533,6 +534,7 @@ SceneObject {
             Picture { id: soundOn; anchor: Qt.point(0, 0.5); position: Qt.point(36, 0); size: Qt.size(56, 56); sprite: Theme.art("common/icon_sound_on") }
             Picture { id: soundOff; anchor: Qt.point(0, 0.5); position: Qt.point(36, 0); size: Qt.size(56, 56); sprite: Theme.art("common/icon_sound_off"); active: false }
         }
+        MenuRow { id: lobbyButton; name: "LobbyButton"; caption: "Lobby"; icon: "common/icon_home" }
     }
 
     // ---- the road grid popup

@@ -139,6 +139,24 @@ TEST(BigRoad, StreaksGoDownThenTurnRightAndNewStreaksStartFromTheirCount) {
         EXPECT_EQ(PlaceBigRoad(c.results), c.cells) << c.what;
 }
 
+TEST_F(ChromeTest, TheMenusLobbyRowLeavesForTheLobby) {
+    ASSERT_TRUE(Sit());
+    int loads = 0;
+    QObject::connect(engine.get(), &Engine::SceneChanged,
+                     [&loads](const QString& name) { loads += name == "Dashboard"; });
+    Tap(table->chrome.moreButton);
+    Step(0.05, 6);  // the menu slides in
+    SceneObject* menu = table->chrome.moreMenuPanel;
+    Button* lobby = table->lobbyButton;
+    ASSERT_TRUE(menu && menu->ActiveSelf() && lobby);
+    EXPECT_TRUE(menu->WindowRect().contains(lobby->WindowRect())) << "a row of the menu";
+    EXPECT_EQ(lobby->WindowRect().size(), table->chrome.ruleButton->WindowRect().size()) << "as its other rows";
+    Tap(lobby);
+    Step(1.0 / 60, 2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(Find<DragonTigerGameManager>()) << "the table and its menu are gone";
+}
+
 TEST_F(ChromeTest, TheFullHistoryReadsWhatItCanOfALongOrOddList) {
     QByteArray records = "[1, \"x\", null, {\"winner\":\"draw\",\"tigerCard\":\"tiger_card-s10\"}";
     for (int i = 0; i < 2000; ++i)

@@ -421,6 +421,27 @@ TEST_F(SoarixTable, TheMoreButtonClosesTheMenuItOpened) {
     EXPECT_EQ(rules->rulesText->Text(), QStringLiteral("Cash out <b>before</b> it flies away."));
 }
 
+TEST_F(SoarixTable, TheMenusLobbyRowClosesItAndLeavesForTheLobby) {
+    int loads = 0;
+    QObject::connect(engine.get(), &Engine::SceneChanged,
+                     [&loads](const QString& name) { loads += name == "Dashboard"; });
+    Tap(table->chrome.moreButton);
+    QPointer<SceneObject> menu = table->chrome.moreMenuPanel;
+    Button* lobby = table->chrome.lobbyButton;
+    ASSERT_TRUE(menu && menu->ActiveSelf() && lobby);
+    EXPECT_TRUE(menu->WindowRect().contains(lobby->WindowRect())) << "a row of the menu";
+    EXPECT_EQ(lobby->WindowRect().size(), table->chrome.ruleButton->WindowRect().size()) << "as its other rows";
+
+    const QPoint at = lobby->WindowRect().center().toPoint();
+    engine->ReportPointerPress(at);
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
+    Step();
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(menu->ActiveSelf()) << "the tap closes the menu";
+    Step(1.0 / 60, 2);
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(SoarixTable, TheBackButtonLeavesOnceAndReleasesTheSocket) {
     int loads = 0;
     QObject::connect(engine.get(), &Engine::SceneChanged,
