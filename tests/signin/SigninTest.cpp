@@ -115,6 +115,22 @@ TEST_F(SigninTest, AGuestSignInStoresTheSessionOnlyWhenTheAnswerGivesOne) {
     EXPECT_EQ(Logged("Guest login failed: Service down"), 1);
 }
 
+TEST_F(SigninTest, AGuestAnswerNestedBeyondReasonLeavesThePlayerSignedOutOnTheWelcomeScreen) {
+    // 200 KB, well inside the body limit: written back out recursively it would exhaust the stack.
+    const QByteArray answer = R"({"success":true,"token":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
+    Serve("/api/v1/auth/guest-login", answer);
+    WelcomeManager* welcome = OpenWelcome();
+    ASSERT_TRUE(welcome);
+    welcome->playAsGuestButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return !Find<WelcomeManager>() || !welcome->isGuestLoginRequestInProgress; }));
+    Step();
+    EXPECT_EQ(engine->ActiveSceneName(), "Welcome");
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 0);
+    EXPECT_FALSE(PreferenceStore::HasKey("AUTH_TOKEN"));
+    EXPECT_TRUE(welcome->playAsGuestButton->Interactable());
+    EXPECT_EQ(Logged("Guest login failed: the body is nested deeper than 64 levels"), 1);
+}
+
 TEST_F(SigninTest, TheGuestKeepsOneDeviceIdWhenThePlatformGivesNone) {
     const QString first = WelcomeManager::GuestDeviceId();
     EXPECT_EQ(first, WelcomeManager::GuestDeviceId());
