@@ -28,6 +28,15 @@ protected:
             StepUntil([lobby] { return !lobby->isProfileLoading; });
         return lobby;
     }
+
+    // The settings button's wide click target, wherever in the scene it lies.
+    static SceneObject* ClickTarget(DashboardManager* lobby) {
+        for (SceneObject* object : lobby->settingButton->Root()->FindAllInChildren<SceneObject>(true)) {
+            if (object->Name() == "SettingButtonHitArea")
+                return object;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(DashboardTest, TheHeaderShowsTheProfileAsTheAnswerGivesIt) {
@@ -86,7 +95,7 @@ TEST_F(DashboardTest, DepositAsksForAPhoneUntilTheProfileShowsOne) {
 TEST_F(DashboardTest, AnOpenPanelRefusesTheOthersButNotTheGames) {
     DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Asha","mobile":"9876543210"}}})");
     ASSERT_TRUE(lobby);
-    QPointer<SceneObject> clickTarget = lobby->settingButton->Find("SettingButtonHitArea");
+    QPointer<SceneObject> clickTarget = ClickTarget(lobby);
     ASSERT_TRUE(clickTarget);
     const QSizeF targetSize = clickTarget->RectSize();
     EXPECT_GE(targetSize.width(), 160);
@@ -125,6 +134,26 @@ TEST_F(DashboardTest, AnOpenPanelRefusesTheOthersButNotTheGames) {
     EXPECT_TRUE(lobby->isSceneLoading) << "a game loads whatever panel is open";
     StepUntil([this] { return engine->ActiveSceneName() == "DragonTiger"; });
     EXPECT_EQ(engine->ActiveSceneName(), "DragonTiger");
+}
+
+// The wide click target reaches over the Exit button beside it, and a tap there is the target's.
+TEST_F(DashboardTest, ATapWhereTheSettingsTargetOverlapsExitOpensTheSettings) {
+    DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Asha","mobile":"9876543210"}}})");
+    ASSERT_TRUE(lobby);
+    Step();
+    SceneObject* clickTarget = ClickTarget(lobby);
+    ASSERT_TRUE(clickTarget && clickTarget->ActiveInHierarchy());
+    EXPECT_EQ(clickTarget->WindowRect().center(), lobby->settingButton->WindowRect().center());
+    const QRectF overlap = clickTarget->WindowRect() & lobby->exitButton->WindowRect();
+    ASSERT_FALSE(overlap.isEmpty());
+    const QPoint at = overlap.center().toPoint();
+    engine->ReportPointerPress(at);
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
+    Step();
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
+    Step();
+    EXPECT_TRUE(lobby->settingsPanelController->IsOpen());
+    EXPECT_FALSE(lobby->exitPopup->ActiveInHierarchy());
 }
 
 TEST_F(DashboardTest, AGameLoadsBehindACountingLoaderThatNeverShowsAHundred) {
