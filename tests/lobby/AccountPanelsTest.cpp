@@ -346,6 +346,22 @@ TEST_F(AccountPanelsTest, MailIsListedByTabAndDeletedOnThisDeviceOnly) {
     EXPECT_EQ(rows(), 1) << "the next opening brings it back";
 }
 
+// A mail that cannot be read ends the read: nothing counts as loaded, so the next tab asks again.
+TEST_F(AccountPanelsTest, AMailAnswerThatFailsPartwayIsFetchedAgainByTheNextTab) {
+    Answer("auth/mails", R"({"success":true,"data":{
+        "system":[{"_id":"s1","title":"Daily bonus"},{"_id":"s2","is_read":"perhaps"}],"personal":[]}})");
+    MailPanelController* mail = lobby->mailPanelController;
+    lobby->MailButton->Click();
+    ASSERT_TRUE(AwaitAnswer("auth/mails"));
+    Step();
+    EXPECT_EQ(Logged("Mail parsing error: "), 1);
+    EXPECT_FALSE(mail->mailsLoaded);
+    for (SceneObject* row : mail->content->Children())
+        EXPECT_FALSE(row->ActiveSelf()) << "no partial list is shown: " << row->Name().toStdString();
+    mail->personalMailButton->Click();
+    EXPECT_TRUE(AwaitAnswer("auth/mails", 2)) << "the tab fetches the mails that were never loaded";
+}
+
 TEST_F(AccountPanelsTest, TheReferralCodeIsCopiedAndSharedWhole) {
     Answer("auth/referral-summary",
            R"({"success":true,"data":{"myReferralCode":"ZV&7 Q","totalReferred":5,"ReferAmount":160.555,
