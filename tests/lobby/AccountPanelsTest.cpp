@@ -112,6 +112,34 @@ TEST_F(AccountPanelsTest, AGuestBindsAPhoneFromTheLobbyBeforeTheProfileWasEverOp
         EXPECT_FALSE(LoggedAnywhere(secret)) << secret;
 }
 
+TEST_F(AccountPanelsTest, TheBindingPopupKeepsTheEditedInputAboveTheKeyboardAndReturnsWhenItCloses) {
+    PhoneBinding& binding = profile->binding;
+    lobby->depositButton->Click();
+    SceneObject* popup = binding.bindingPhonePopup;
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    Step();
+    const QPointF rest = popup->AnchoredPosition();
+    InputField* referral = binding.referralInputField;
+    ASSERT_GT(referral->WindowRect().bottom(), 320 - binding.bindingKeyboardPadding) << "the keyboard would hide it";
+
+    referral->ReportFocus(true);
+    phone.ShowKeyboard(400);
+    Step(1.0 / 60, 60);
+    EXPECT_NEAR(referral->WindowRect().bottom(), 320 - binding.bindingKeyboardPadding, 1.0);
+    const QPointF lifted = popup->AnchoredPosition();
+    EXPECT_GT(lifted.y(), rest.y());
+
+    referral->ReportFocus(false);
+    binding.phoneInputField->ReportFocus(true);
+    Step(1.0 / 60, 30);
+    EXPECT_EQ(popup->AnchoredPosition(), lifted) << "an input that the lift already shows moves nothing";
+
+    binding.phoneInputField->ReportFocus(false);
+    phone.HideKeyboard();
+    Step(1.0 / 60, 60);
+    EXPECT_EQ(popup->AnchoredPosition(), rest);
+}
+
 TEST_F(AccountPanelsTest, TheBindingFormReadsIndianNumbers) {
     const struct {
         const char* typed;

@@ -2,6 +2,8 @@
 
 #include "lobby/DashboardManager.h"
 
+#include <QQmlIncubationController>
+
 namespace {
 
 class DashboardTest : public SceneTest {
@@ -159,18 +161,27 @@ TEST_F(DashboardTest, ATapWhereTheSettingsTargetOverlapsExitOpensTheSettings) {
 TEST_F(DashboardTest, AGameLoadsBehindACountingLoaderThatNeverShowsAHundred) {
     DashboardManager* lobby = OpenLobby(R"({"data":{"user":{}}})");
     ASSERT_TRUE(lobby);
+    // The game's scene is made only when the test lets it, as a slow phone would take its time.
+    QQmlIncubationController held;
+    engine->Qml().setIncubationController(&held);
     lobby->soarixButton->Click();
     lobby->dragonTigerButton->Click();  // a second tap during the load does nothing
     EXPECT_TRUE(lobby->isSceneLoading);
     EXPECT_EQ(lobby->loaderText->Text(), "Loading... 1%");
     QStringList shown;
-    while (engine->ActiveSceneName() == "Dashboard" && shown.size() < 400) {
+    for (int frame = 0; frame < 150; ++frame) {
         Step(0.04);
-        if (Find<DashboardManager>())
-            shown << lobby->loaderText->Text();
+        shown << lobby->loaderText->Text();
     }
-    EXPECT_EQ(engine->ActiveSceneName(), "Soarix");
+    EXPECT_EQ(engine->ActiveSceneName(), "Dashboard");
+    EXPECT_TRUE(shown.contains("Loading... 2%"));
+    EXPECT_EQ(shown.back(), "Loading... 99%");
     EXPECT_FALSE(shown.contains("Loading... 100%"));
+    while (held.incubatingObjectCount() > 0)
+        held.incubateFor(1000);
+    Step();
+    engine->Qml().setIncubationController(nullptr);
+    EXPECT_EQ(engine->ActiveSceneName(), "Soarix");
 }
 
 TEST_F(DashboardTest, JoinsThePictureAddressToTheAnswersBase) {

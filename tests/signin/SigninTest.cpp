@@ -1,3 +1,4 @@
+#include "support/FakeDevice.h"
 #include "support/SceneTest.h"
 
 #include "common/UserProfileCache.h"
@@ -6,6 +7,8 @@
 #include "ui/Slider.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -132,9 +135,28 @@ TEST_F(SigninTest, AGuestAnswerNestedBeyondReasonLeavesThePlayerSignedOutOnTheWe
 }
 
 TEST_F(SigninTest, TheGuestKeepsOneDeviceIdWhenThePlatformGivesNone) {
-    const QString first = WelcomeManager::GuestDeviceId();
-    EXPECT_EQ(first, WelcomeManager::GuestDeviceId());
-    EXPECT_FALSE(first.trimmed().isEmpty());
+    FakeDevice phone;
+    const auto restore = qScopeGuard([this] { Device::SetCurrent(device.get()); });
+    phone.uniqueId = QStringLiteral("  ");
+    Serve("/api/v1/auth/guest-login", R"({"success":false})");
+    WelcomeManager* welcome = OpenWelcome();
+    ASSERT_TRUE(welcome);
+    const auto signInAsGuest = [&] {
+        server.requests.clear();
+        welcome->playAsGuestButton->Click();
+        StepUntil([&] { return !welcome->isGuestLoginRequestInProgress; });
+        return server.requests.empty() ? QJsonObject() : QJsonDocument::fromJson(server.requests.back().body).object();
+    };
+    const QJsonObject first = signInAsGuest();
+    const QString id = first["deviceId"].toString();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(id).hasMatch()) << id.toStdString();
+    EXPECT_EQ(first["deviceName"].toString(), "Test Phone");
+    EXPECT_EQ(PreferenceStore::GetString("GUEST_DEVICE_ID"), id);
+    EXPECT_EQ(signInAsGuest()["deviceId"].toString(), id) << "the next sign-in sends the same id";
+
+    phone.uniqueId = QStringLiteral("phone-42");
+    EXPECT_EQ(signInAsGuest()["deviceId"].toString(), "phone-42") << "the platform's own id comes first";
+    EXPECT_EQ(PreferenceStore::GetString("GUEST_DEVICE_ID"), id);
 }
 
 }  // namespace
