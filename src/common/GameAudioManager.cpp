@@ -39,6 +39,12 @@ void GameAudioManager::OnCreate() {
 void GameAudioManager::OnFocus(bool focused) {
     Log::Info(QStringLiteral("AUDIO -> APPLICATION FOCUS: ") +
               (focused ? QStringLiteral("True") : QStringLiteral("False")));
+    if (allowGameAudioPlayback && (isMusicOn || isSoundOn)) {
+        for (AudioSource* source : {musicAudioSource.data(), sfxAudioSource.data()}) {
+            if (source)
+                source->StartOutput();
+        }
+    }
     if (focused) {
         ApplyMusicState();
         ApplySfxState();

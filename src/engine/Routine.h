@@ -36,8 +36,10 @@ enum class TimeBase {
 //
 // It runs at once, up to its first wait, when it is started on a component, and ends with its owner or when
 // the owner's object goes inactive. Awaiting a Routine runs it as a step of the caller; stopping the caller
-// stops the step too. Keep co_await statements bare: name arguments and results as locals first (GCC 12
-// destroys some temporaries inside a co_await expression twice), and pass coroutine parameters by value.
+// stops the step too. Pass coroutine parameters by value. GCC 12 destroys twice an object that a co_await
+// expression makes by aggregate initialisation or chooses with a conditional: in the awaited expression write
+// no braced list, no lambda that captures by copy and no `?:`; name such a value as a local first. A call's
+// result and other temporaries are safe (tests/engine/CoAwaitTest.cpp; tools/check/co-await.mjs checks src/).
 class Routine {
 public:
     struct promise_type;

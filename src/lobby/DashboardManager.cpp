@@ -103,7 +103,9 @@ void DashboardManager::BindButtons(bool bind) {
     }
 }
 
-// The settings button is small; an invisible target of at least 160 units lies over it.
+// The settings button is small; an invisible target of at least 160 units lies over it, above everything in the
+// scene. Qt Quick orders an item only among its siblings, so the target is a child of the scene's root, last and
+// highest there, and follows the button.
 void DashboardManager::MakeSettingsClickTarget() {
     if (!settingButton) {
         Log::Warning(QStringLiteral("DashboardManager: SettingButton assign nahi hai."));
@@ -112,20 +114,30 @@ void DashboardManager::MakeSettingsClickTarget() {
     const QSizeF own = settingButton->RectSize();
     const QSizeF size(std::max({1.0, settingButtonClickAreaSize.width(), own.width()}),
                       std::max({1.0, settingButtonClickAreaSize.height(), own.height()}));
-    settingButtonHitArea = Kit::Make<Button>(QStringLiteral("ButtonBase"), settingButton);
+    settingButtonHitArea = Kit::Make<Button>(QStringLiteral("ButtonBase"), settingButton->Root());
     if (!settingButtonHitArea)
         return;
     settingButtonHitAreaObject = settingButtonHitArea.data();
     settingButtonHitArea->SetName(QStringLiteral("SettingButtonHitArea"));
     settingButtonHitArea->SetAnchor({0.5, 0.5});
     settingButtonHitArea->SetPivot({0.5, 0.5});
-    settingButtonHitArea->SetAnchoredPosition({0, 0});
     settingButtonHitArea->SetSizeDelta(size);
     settingButtonHitArea->setZ(std::clamp(settingButtonClickSortingOrder, -32768, 32767));
     auto* group = settingButtonHitArea->AddComponent<FadeGroup>();
     group->SetIgnoreParentGroups(true);
     settingButtonHitArea->AddListener(this, &DashboardManager::OpenSettingsPanel);
     settingButtonHitArea->SetAsLastSibling();
+    FollowSettingButton();
+}
+
+void DashboardManager::FollowSettingButton() {
+    const QPointF pivot = settingButton->Pivot();
+    const QSizeF own = settingButton->RectSize();
+    const QPointF centre =
+        settingButton->LocalToWorld({(0.5 - pivot.x()) * own.width(), (0.5 - pivot.y()) * own.height()});
+    const QPointF position = settingButtonHitAreaObject->WorldToParentAnchored(centre);
+    if (position != settingButtonHitAreaObject->AnchoredPosition())
+        settingButtonHitAreaObject->SetAnchoredPosition(position);
 }
 
 // Popup gate ------------------------------------------------------------------------------------------------
@@ -423,6 +435,8 @@ void DashboardManager::UpdateClickTarget() {
     }
     if (settingButtonHitAreaObject->ActiveSelf() != show)
         settingButtonHitAreaObject->SetActive(show);
+    if (show)
+        FollowSettingButton();
 }
 
 // Profile summary -------------------------------------------------------------------------------------------

@@ -133,6 +133,7 @@ private:
     void ResetLoader();
     void SetSceneButtonsClickable(bool clickable);
     void MakeSettingsClickTarget();
+    void FollowSettingButton();
     void UpdateClickTarget();
     void BindButtons(bool bind);
     bool SettingsOpen() const;

@@ -174,7 +174,9 @@ void MailPanelController::HandleMails(const QString& body) {
             }
         }
     } catch (const Json::ReadError& failure) {
+        // The read ends here: the mails do not count as loaded, so the next tab asks for them again.
         Log::Error(QStringLiteral("Mail parsing error: ") + QString::fromUtf8(failure.what()));
+        return;
     }
     mailsLoaded = true;
     ShowList();

@@ -1,5 +1,7 @@
 #include "platform/AudioSource.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 
 void AudioSource::SetClip(AudioClip* newClip) {
@@ -62,4 +64,15 @@ void AudioSource::PlayOneShot(AudioClip* shot) {
     }
     effect->play();
     emit oneShotPlayed(shot);
+}
+
+void AudioSource::StartOutput() {
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (held)
+        held->setAudioDevice(output);
+    for (QSoundEffect* effect : std::as_const(oneShots))
+        effect->setAudioDevice(output);
+    if (playing && held && !held->isPlaying())
+        held->play();
+    emit outputStarted();
 }

@@ -32,10 +32,16 @@ public:
 
     void PlayOneShot(AudioClip* clip);  // once, on top of whatever plays
 
+    // Starts the sound output again: every clip goes to the device's current output, and the held clip plays
+    // again when it was meant to play but the output dropped it (a phone hands the output to a call or
+    // another app; a desktop's sound server restarts or its default output changes).
+    void StartOutput();
+
 signals:
     void clipChanged();
     void loopChanged();
     void oneShotPlayed(AudioClip* clip);
+    void outputStarted();
 
 protected:
     void OnDisable() override { Stop(); }

@@ -1,5 +1,6 @@
 #include "signin/WelcomeManager.h"
 
+#include "base/ApiAnswer.h"
 #include "base/Easing.h"
 #include "base/Guid.h"
 #include "base/Log.h"
@@ -10,36 +11,6 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "signin/LoginPanelManager.h"
-
-#include <nlohmann/json.hpp>
-
-namespace {
-
-using JsonValue = nlohmann::ordered_json;
-
-// The first of the paths that is present, as text; "" when none is.
-QString FirstText(const JsonValue& root, std::initializer_list<std::initializer_list<const char*>> paths) {
-    for (const auto& path : paths) {
-        const JsonValue* node = &root;
-        for (const char* key : path) {
-            if (!node->is_object() || !node->contains(key)) {
-                node = nullptr;
-                break;
-            }
-            node = &(*node)[key];
-        }
-        if (!node)
-            continue;
-        if (node->is_string())
-            return QString::fromStdString(node->get<std::string>());
-        if (node->is_null())
-            return QString();
-        return QString::fromStdString(node->dump());
-    }
-    return QString();
-}
-
-}  // namespace
 
 void WelcomeManager::OnStart() {
     if (loginButton) {
@@ -220,8 +191,8 @@ void WelcomeManager::PlayAsGuest() {
 
     const QString model = Device::Current()->Model().trimmed();
     GuestLoginRequest request{GuestDeviceId(), model.isEmpty() ? Device::Current()->Name() : model};
-    const JsonValue body = {{"deviceId", request.deviceId.toStdString()},
-                            {"deviceName", request.deviceName.toStdString()}};
+    const Json::Value body = {{"deviceId", request.deviceId.toStdString()},
+                              {"deviceName", request.deviceName.toStdString()}};
     client->PostJson(
         ApiEndpoints::GuestLogin, body, this, [this](const QString& answer) { HandleGuestAnswer(answer); },
         [this](const QString& error) { HandleGuestFailure(error); }, false);
@@ -230,17 +201,22 @@ void WelcomeManager::PlayAsGuest() {
 void WelcomeManager::HandleGuestAnswer(const QString& body) {
     isGuestLoginRequestInProgress = false;
     ShowLoader(false);
-    const JsonValue root = JsonValue::parse(body.toStdString(), nullptr, false);
-    if (!root.is_object())
-        return HandleGuestFailure(body.trimmed().isEmpty() ? QStringLiteral("Guest login failed.") : body);
-    const bool succeeded = !root.contains("success") || (root["success"].is_boolean() && root["success"].get<bool>());
-    if (!succeeded) {
-        QString message = FirstText(root, {{"message"}, {"error"}});
-        return HandleGuestFailure(message.isEmpty() ? QStringLiteral("Guest login failed.") : message);
+    const ApiAnswer answer(body);
+    if (!answer.IsObject()) {
+        // JSON that the reader refused is told by why: its text may be a megabyte of brackets.
+        const QString trimmed = body.trimmed();
+        if (trimmed.startsWith(u'{') || trimmed.startsWith(u'['))
+            return HandleGuestFailure(answer.Error());
+        return HandleGuestFailure(trimmed.isEmpty() ? QStringLiteral("Guest login failed.") : body);
     }
-    const QString accessToken =
-        FirstText(root, {{"token"}, {"accessToken"}, {"data", "token"}, {"data", "accessToken"}}).trimmed();
-    const QString refreshToken = FirstText(root, {{"refreshToken"}, {"data", "refreshToken"}}).trimmed();
+    if (!answer.Succeeded(WhenAbsent::Pass))
+        return HandleGuestFailure(answer.Message(QStringLiteral("Guest login failed.")));
+    const auto text = [&answer](std::initializer_list<std::string_view> paths) {
+        const Json::Value* value = Json::FindFirst(answer.Root(), paths);
+        return value ? Json::ToText(*value).trimmed() : QString();
+    };
+    const QString accessToken = text({"token", "accessToken", "data.token", "data.accessToken"});
+    const QString refreshToken = text({"refreshToken", "data.refreshToken"});
     ApiClient* client = ApiClient::Instance();
     // A guest who ends up with no token at all has not signed in: the lobby could make no request.
     if (accessToken.isEmpty() && (!client || !client->HasToken()))

@@ -65,6 +65,30 @@ TEST_F(GameAudioManagerTest, MusicFollowsTheSwitchAndTheMode) {
     EXPECT_EQ(Logged("Background Music clip missing."), 1);
 }
 
+// A phone may hand the output to a call while the app is away; each change of focus in a game starts it again.
+TEST_F(GameAudioManagerTest, AFocusChangeInAGameWithSoundStartsTheOutputAgain) {
+    const struct {
+        bool game, music, sound;
+        int starts;  // of each source, over losing and regaining the focus
+    } cases[] = {{true, true, false, 2}, {true, false, true, 2}, {true, false, false, 0}, {false, true, true, 0}};
+    for (const auto& c : cases) {
+        audio->SetMusicEnabled(c.music);
+        audio->SetSoundEnabled(c.sound);
+        if (c.game)
+            audio->PlayDragonTigerBackgroundMusic();
+        else
+            audio->EnterDashboardMode();
+        QSignalSpy music(audio->musicAudioSource.data(), &AudioSource::outputStarted);
+        QSignalSpy effects(audio->sfxAudioSource.data(), &AudioSource::outputStarted);
+        engine->ReportFocus(false);
+        engine->ReportFocus(true);
+        EXPECT_EQ(music.count(), c.starts) << c.game << c.music << c.sound;
+        EXPECT_EQ(effects.count(), c.starts) << c.game << c.music << c.sound;
+        EXPECT_EQ(Music().IsPlaying(), c.game && c.music) << "and the music plays on";
+    }
+    EXPECT_EQ(Logged("AUDIO -> APPLICATION FOCUS: False"), 4);
+}
+
 TEST_F(GameAudioManagerTest, TheSwitchesOutliveARestartAndACopyRemovesItself) {
     audio->SetMusicEnabled(true);
     PreferenceStore::Close();

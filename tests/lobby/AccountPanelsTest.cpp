@@ -112,6 +112,34 @@ TEST_F(AccountPanelsTest, AGuestBindsAPhoneFromTheLobbyBeforeTheProfileWasEverOp
         EXPECT_FALSE(LoggedAnywhere(secret)) << secret;
 }
 
+TEST_F(AccountPanelsTest, TheBindingPopupKeepsTheEditedInputAboveTheKeyboardAndReturnsWhenItCloses) {
+    PhoneBinding& binding = profile->binding;
+    lobby->depositButton->Click();
+    SceneObject* popup = binding.bindingPhonePopup;
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    Step();
+    const QPointF rest = popup->AnchoredPosition();
+    InputField* referral = binding.referralInputField;
+    ASSERT_GT(referral->WindowRect().bottom(), 320 - binding.bindingKeyboardPadding) << "the keyboard would hide it";
+
+    referral->ReportFocus(true);
+    phone.ShowKeyboard(400);
+    Step(1.0 / 60, 60);
+    EXPECT_NEAR(referral->WindowRect().bottom(), 320 - binding.bindingKeyboardPadding, 1.0);
+    const QPointF lifted = popup->AnchoredPosition();
+    EXPECT_GT(lifted.y(), rest.y());
+
+    referral->ReportFocus(false);
+    binding.phoneInputField->ReportFocus(true);
+    Step(1.0 / 60, 30);
+    EXPECT_EQ(popup->AnchoredPosition(), lifted) << "an input that the lift already shows moves nothing";
+
+    binding.phoneInputField->ReportFocus(false);
+    phone.HideKeyboard();
+    Step(1.0 / 60, 60);
+    EXPECT_EQ(popup->AnchoredPosition(), rest);
+}
+
 TEST_F(AccountPanelsTest, TheBindingFormReadsIndianNumbers) {
     const struct {
         const char* typed;
@@ -344,6 +372,22 @@ TEST_F(AccountPanelsTest, MailIsListedByTabAndDeletedOnThisDeviceOnly) {
     mail->personalMailButton->Click();
     Step();
     EXPECT_EQ(rows(), 1) << "the next opening brings it back";
+}
+
+// A mail that cannot be read ends the read: nothing counts as loaded, so the next tab asks again.
+TEST_F(AccountPanelsTest, AMailAnswerThatFailsPartwayIsFetchedAgainByTheNextTab) {
+    Answer("auth/mails", R"({"success":true,"data":{
+        "system":[{"_id":"s1","title":"Daily bonus"},{"_id":"s2","is_read":"perhaps"}],"personal":[]}})");
+    MailPanelController* mail = lobby->mailPanelController;
+    lobby->MailButton->Click();
+    ASSERT_TRUE(AwaitAnswer("auth/mails"));
+    Step();
+    EXPECT_EQ(Logged("Mail parsing error: "), 1);
+    EXPECT_FALSE(mail->mailsLoaded);
+    for (SceneObject* row : mail->content->Children())
+        EXPECT_FALSE(row->ActiveSelf()) << "no partial list is shown: " << row->Name().toStdString();
+    mail->personalMailButton->Click();
+    EXPECT_TRUE(AwaitAnswer("auth/mails", 2)) << "the tab fetches the mails that were never loaded";
 }
 
 TEST_F(AccountPanelsTest, TheReferralCodeIsCopiedAndSharedWhole) {

@@ -2,6 +2,8 @@
 
 #include "lobby/DashboardManager.h"
 
+#include <QQmlIncubationController>
+
 namespace {
 
 class DashboardTest : public SceneTest {
@@ -27,6 +29,15 @@ protected:
         if (lobby)
             StepUntil([lobby] { return !lobby->isProfileLoading; });
         return lobby;
+    }
+
+    // The settings button's wide click target, wherever in the scene it lies.
+    static SceneObject* ClickTarget(DashboardManager* lobby) {
+        for (SceneObject* object : lobby->settingButton->Root()->FindAllInChildren<SceneObject>(true)) {
+            if (object->Name() == "SettingButtonHitArea")
+                return object;
+        }
+        return nullptr;
     }
 };
 
@@ -86,7 +97,7 @@ TEST_F(DashboardTest, DepositAsksForAPhoneUntilTheProfileShowsOne) {
 TEST_F(DashboardTest, AnOpenPanelRefusesTheOthersButNotTheGames) {
     DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Asha","mobile":"9876543210"}}})");
     ASSERT_TRUE(lobby);
-    QPointer<SceneObject> clickTarget = lobby->settingButton->Find("SettingButtonHitArea");
+    QPointer<SceneObject> clickTarget = ClickTarget(lobby);
     ASSERT_TRUE(clickTarget);
     const QSizeF targetSize = clickTarget->RectSize();
     EXPECT_GE(targetSize.width(), 160);
@@ -127,21 +138,50 @@ TEST_F(DashboardTest, AnOpenPanelRefusesTheOthersButNotTheGames) {
     EXPECT_EQ(engine->ActiveSceneName(), "DragonTiger");
 }
 
+// The wide click target reaches over the Exit button beside it, and a tap there is the target's.
+TEST_F(DashboardTest, ATapWhereTheSettingsTargetOverlapsExitOpensTheSettings) {
+    DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Asha","mobile":"9876543210"}}})");
+    ASSERT_TRUE(lobby);
+    Step();
+    SceneObject* clickTarget = ClickTarget(lobby);
+    ASSERT_TRUE(clickTarget && clickTarget->ActiveInHierarchy());
+    EXPECT_EQ(clickTarget->WindowRect().center(), lobby->settingButton->WindowRect().center());
+    const QRectF overlap = clickTarget->WindowRect() & lobby->exitButton->WindowRect();
+    ASSERT_FALSE(overlap.isEmpty());
+    const QPoint at = overlap.center().toPoint();
+    engine->ReportPointerPress(at);
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
+    Step();
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
+    Step();
+    EXPECT_TRUE(lobby->settingsPanelController->IsOpen());
+    EXPECT_FALSE(lobby->exitPopup->ActiveInHierarchy());
+}
+
 TEST_F(DashboardTest, AGameLoadsBehindACountingLoaderThatNeverShowsAHundred) {
     DashboardManager* lobby = OpenLobby(R"({"data":{"user":{}}})");
     ASSERT_TRUE(lobby);
+    // The game's scene is made only when the test lets it, as a slow phone would take its time.
+    QQmlIncubationController held;
+    engine->Qml().setIncubationController(&held);
     lobby->soarixButton->Click();
     lobby->dragonTigerButton->Click();  // a second tap during the load does nothing
     EXPECT_TRUE(lobby->isSceneLoading);
     EXPECT_EQ(lobby->loaderText->Text(), "Loading... 1%");
     QStringList shown;
-    while (engine->ActiveSceneName() == "Dashboard" && shown.size() < 400) {
+    for (int frame = 0; frame < 150; ++frame) {
         Step(0.04);
-        if (Find<DashboardManager>())
-            shown << lobby->loaderText->Text();
+        shown << lobby->loaderText->Text();
     }
-    EXPECT_EQ(engine->ActiveSceneName(), "Soarix");
+    EXPECT_EQ(engine->ActiveSceneName(), "Dashboard");
+    EXPECT_TRUE(shown.contains("Loading... 2%"));
+    EXPECT_EQ(shown.back(), "Loading... 99%");
     EXPECT_FALSE(shown.contains("Loading... 100%"));
+    while (held.incubatingObjectCount() > 0)
+        held.incubateFor(1000);
+    Step();
+    engine->Qml().setIncubationController(nullptr);
+    EXPECT_EQ(engine->ActiveSceneName(), "Soarix");
 }
 
 TEST_F(DashboardTest, JoinsThePictureAddressToTheAnswersBase) {

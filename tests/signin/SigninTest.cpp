@@ -1,3 +1,4 @@
+#include "support/FakeDevice.h"
 #include "support/SceneTest.h"
 
 #include "common/UserProfileCache.h"
@@ -6,6 +7,8 @@
 #include "ui/Slider.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -115,10 +118,45 @@ TEST_F(SigninTest, AGuestSignInStoresTheSessionOnlyWhenTheAnswerGivesOne) {
     EXPECT_EQ(Logged("Guest login failed: Service down"), 1);
 }
 
+TEST_F(SigninTest, AGuestAnswerNestedBeyondReasonLeavesThePlayerSignedOutOnTheWelcomeScreen) {
+    // 200 KB, well inside the body limit: written back out recursively it would exhaust the stack.
+    const QByteArray answer = R"({"success":true,"token":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
+    Serve("/api/v1/auth/guest-login", answer);
+    WelcomeManager* welcome = OpenWelcome();
+    ASSERT_TRUE(welcome);
+    welcome->playAsGuestButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return !Find<WelcomeManager>() || !welcome->isGuestLoginRequestInProgress; }));
+    Step();
+    EXPECT_EQ(engine->ActiveSceneName(), "Welcome");
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 0);
+    EXPECT_FALSE(PreferenceStore::HasKey("AUTH_TOKEN"));
+    EXPECT_TRUE(welcome->playAsGuestButton->Interactable());
+    EXPECT_EQ(Logged("Guest login failed: the body is nested deeper than 64 levels"), 1);
+}
+
 TEST_F(SigninTest, TheGuestKeepsOneDeviceIdWhenThePlatformGivesNone) {
-    const QString first = WelcomeManager::GuestDeviceId();
-    EXPECT_EQ(first, WelcomeManager::GuestDeviceId());
-    EXPECT_FALSE(first.trimmed().isEmpty());
+    FakeDevice phone;
+    const auto restore = qScopeGuard([this] { Device::SetCurrent(device.get()); });
+    phone.uniqueId = QStringLiteral("  ");
+    Serve("/api/v1/auth/guest-login", R"({"success":false})");
+    WelcomeManager* welcome = OpenWelcome();
+    ASSERT_TRUE(welcome);
+    const auto signInAsGuest = [&] {
+        server.requests.clear();
+        welcome->playAsGuestButton->Click();
+        StepUntil([&] { return !welcome->isGuestLoginRequestInProgress; });
+        return server.requests.empty() ? QJsonObject() : QJsonDocument::fromJson(server.requests.back().body).object();
+    };
+    const QJsonObject first = signInAsGuest();
+    const QString id = first["deviceId"].toString();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(id).hasMatch()) << id.toStdString();
+    EXPECT_EQ(first["deviceName"].toString(), "Test Phone");
+    EXPECT_EQ(PreferenceStore::GetString("GUEST_DEVICE_ID"), id);
+    EXPECT_EQ(signInAsGuest()["deviceId"].toString(), id) << "the next sign-in sends the same id";
+
+    phone.uniqueId = QStringLiteral("phone-42");
+    EXPECT_EQ(signInAsGuest()["deviceId"].toString(), "phone-42") << "the platform's own id comes first";
+    EXPECT_EQ(PreferenceStore::GetString("GUEST_DEVICE_ID"), id);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(SocketProtocol, ReadsSocketPacketsAndRefusesMalformedOnes) {
 // Every event reads as the general JSON parser and writer read and write it, the texts that take the quick way
 // and those that leave it alike.
 TEST(SocketProtocol, ReadsEventsAsTheJsonParserDoes) {
-    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::string deep = std::string(60, '[') + std::string(60, ']');
     const std::string cases[] = {
         R"(["tick",{"i":7,"round":"R-1042","multiplier":1.07,"status":"FLYING"}])",
         R"(["tick"])",
@@ -130,6 +130,14 @@ TEST(SocketProtocol, ReadsEventsAsTheJsonParserDoes) {
         list.erase(list.begin());
         EXPECT_TRUE(SameTree(event->arguments, list)) << event->arguments.dump();
         EXPECT_EQ(event->text, QString::fromStdString(list.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    }
+}
+
+// Nesting past the reader's bound is dropped whole: a copy or a dump of it would recurse once a level.
+TEST(SocketProtocol, DropsEventsNestedPastTheReadersBound) {
+    for (const int depth : {70, 100000}) {
+        const QByteArray json = "[\"tick\"," + QByteArray(depth, '[') + QByteArray(depth, ']') + "]";
+        EXPECT_FALSE(ReadEvent(json).has_value()) << depth;
     }
 }
 

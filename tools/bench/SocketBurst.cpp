@@ -1,9 +1,10 @@
-// How long our Socket.IO client takes to hand 10,000 server events to the main thread, stepped at 60 frames a
-// second as the app steps it.
-//   zorvik-bench-socket ORIGIN TOKEN [EVENTS [RUNS]]
-// The server must answer the event "burst" (a count) with that many "tick" events. Prints one JSON line: the
-// milliseconds of each run, from the emit to the last event handled. A first burst goes untimed: it warms the
-// server as well as the client, so that neither this program nor the reference after it meets a cold server.
+// How long our Socket.IO client takes to hand a burst of server events to the main thread, stepped at 60 frames
+// a second as the app steps it.
+//   zorvik-bench-socket ORIGIN TOKEN [EVENTS]
+// The server must answer the event "burst" (a count) with that many "tick" events. Once connected, a first burst
+// goes untimed, to warm the server and the client; then it prints {"ready":true}. Each line read from standard
+// input asks for one burst, answered with one JSON line: {"ms":N}, from the emit to the last event handled.
+// It ends at the end of its input. The reference takes the same lines, so that the two can be timed in turns.
 #include "BenchProcess.h"
 
 #include "engine/Engine.h"
@@ -12,23 +13,22 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
 
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
-#include <utility>
-#include <vector>
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: zorvik-bench-socket ORIGIN TOKEN [EVENTS [RUNS]]\n");
+        std::fprintf(stderr, "usage: zorvik-bench-socket ORIGIN TOKEN [EVENTS]\n");
         return 2;
     }
     const int events = args.size() > 3 ? args[3].toInt() : 10000;
-    const int runs = args.size() > 4 ? args[4].toInt() : 3;
 
     QQmlEngine qml;
     QQuickItem stage;
@@ -42,9 +42,29 @@ int main(int argc, char** argv) {
     options.auth = {{"token", args[2].toStdString()}};
     const auto connecting = client.Connect(options);
 
-    std::vector<double> times;  // ms
-    double emittedAt = 0;       // ms
+    double emittedAt = 0;  // ms; 0 while no burst runs
     bool warming = true;
+    int asked = 0;  // bursts asked for on standard input and not yet begun
+    bool inputEnded = false;
+    const auto burst = [&] {
+        received = 0;
+        emittedAt = SteadyMilliseconds();
+        client.Emit(QStringLiteral("burst"), events);
+    };
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (read <= 0) {
+            inputEnded = true;
+            input.setEnabled(false);
+            return;
+        }
+        for (ssize_t at = 0; at < read; ++at)
+            asked += buffer[at] == '\n';
+    });
+
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frames, &QTimer::timeout, [&] {
@@ -57,26 +77,29 @@ int main(int argc, char** argv) {
             return;
         }
         if (emittedAt && received >= events) {
-            if (!std::exchange(warming, false))
-                times.push_back(SteadyMilliseconds() - emittedAt);
+            const double ms = SteadyMilliseconds() - emittedAt;
             emittedAt = 0;
-        }
-        if (!emittedAt && int(times.size()) == runs) {
-            QStringList list;
-            for (double ms : times)
-                list << QString::number(ms, 'f', 1);
-            std::printf("{\"ms\":[%s]}\n", qPrintable(list.join(u',')));
+            if (warming)
+                std::printf("{\"ready\":true}\n");
+            else
+                std::printf("{\"ms\":%.1f}\n", ms);
             std::fflush(stdout);
+            warming = false;
+        }
+        if (emittedAt)
+            return;
+        if (warming) {
+            burst();
+        } else if (asked > 0) {
+            --asked;
+            burst();
+        } else if (inputEnded) {
             QGuiApplication::quit();
-        } else if (!emittedAt) {
-            received = 0;
-            emittedAt = SteadyMilliseconds();
-            client.Emit(QStringLiteral("burst"), events);
         }
     });
     frames.start(16);
-    QTimer::singleShot(120000, &app, [] {
-        std::fprintf(stderr, "the events did not all come within two minutes\n");
+    QTimer::singleShot(600000, &app, [] {
+        std::fprintf(stderr, "the bursts did not all come within ten minutes\n");
         QGuiApplication::exit(1);
     });
     return QGuiApplication::exec();

@@ -116,18 +116,65 @@ async function tapsToWire(journey, relay, wanted) {
   return median(frames);
 }
 
-// 10,000 events from the same server to our client and to socket.io-client, both long-polling.
-async function socketBurst(runs) {
-  const events = quick ? 1000 : 10000;
+// A program that times one burst of socket events for each line it is sent, answering a JSON line for each.
+class BurstTimer {
+  constructor(command, args, env = {}) {
+    this.child = spawn(command, args, { stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, ...env } });
+    this.lines = createInterface({ input: this.child.stdout });
+    this.waiting = [];
+    this.lines.on('line', (line) => this.waiting.shift()?.resolve(JSON.parse(line)));
+    this.child.on('exit', (code) => {
+      for (const { reject } of this.waiting.splice(0)) reject(new Error(`${command} ended (${code}) before its answer`));
+    });
+    this.ready = this.answer();
+    this.exited = new Promise((resolve) => this.child.on('exit', resolve));
+  }
+  answer() {
+    return new Promise((resolve, reject) => this.waiting.push({ resolve, reject }));
+  }
+  async time() {
+    const answer = this.answer();
+    this.child.stdin.write('burst\n');
+    return (await answer).ms;
+  }
+  end() {
+    this.child.stdin.end();
+  }
+}
+
+// Bursts of 40,000 events from the same server to our client and to socket.io-client, both long-polling, timed
+// in pairs that take turns at going first, so that both meet the same moment of the machine's load. Our client
+// hands events over once a frame, so a burst long beside a frame keeps that step from showing in the figure,
+// which is the median of the pairs' ratios.
+async function socketBurst(pairs) {
+  const events = quick ? 1000 : 40000;
   const peer = spawn('node', [join(root, 'tests', 'socketio', 'server', 'server.js'), '--port', '0'], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const timers = [];
   try {
     const port = await new Promise((resolve) => createInterface({ input: peer.stdout }).once('line', resolve));
     const origin = `http://127.0.0.1:${port.trim()}`;
-    const ours = await runJson(join(build, 'zorvik-bench-socket'), [origin, 'good-token', String(events), String(runs)], { QT_QPA_PLATFORM: 'offscreen' });
-    const theirs = await runJson('node', [join(here, 'burst-reference.mjs'), origin, 'good-token', String(events), String(runs)]);
-    log(`${events} events: ours ${ours.ms.join(' ')} ms, socket.io-client ${theirs.ms.join(' ')} ms`);
-    return median(ours.ms) / median(theirs.ms);
+    const args = [origin, 'good-token', String(events)];
+    const ours = new BurstTimer(join(build, 'zorvik-bench-socket'), args, { QT_QPA_PLATFORM: 'offscreen' });
+    timers.push(ours);
+    await ours.ready;
+    const theirs = new BurstTimer('node', [join(here, 'burst-reference.mjs'), ...args]);
+    timers.push(theirs);
+    await theirs.ready;
+    const ratios = [];
+    const times = { ours: [], theirs: [] };
+    for (let pair = 0; pair < pairs; ++pair) {
+      const order = pair % 2 ? [['theirs', theirs], ['ours', ours]] : [['ours', ours], ['theirs', theirs]];
+      for (const [name, timer] of order) times[name].push(await timer.time());
+      ratios.push(times.ours[pair] / times.theirs[pair]);
+    }
+    const spread = (values) => `${Math.min(...values)} to ${Math.max(...values)}`;
+    log(`${pairs} pairs of ${events} events: ours ${median(times.ours)} ms (${spread(times.ours)}), ` +
+      `socket.io-client ${median(times.theirs)} ms (${spread(times.theirs)})`);
+    log(`ratio of each pair: ${ratios.map((r) => r.toFixed(3)).join(' ')}`);
+    return median(ratios);
   } finally {
+    for (const timer of timers) timer.end();
+    await Promise.all(timers.map((timer) => timer.exited));  // before the server goes, which they would report
     peer.stdin.end();
     peer.kill();
   }
@@ -156,7 +203,7 @@ async function main() {
   if (runs_('crowd') || runs_('soak')) await playCrowdAndSoak(record);
   if (runs_('socket')) {
     say('Socket events in a burst');
-    record('socket_burst', await socketBurst(quick ? 1 : 5), 1);
+    record('socket_burst', await socketBurst(quick ? 1 : 31), 1);
   }
 
   if (!quick && only === null) writeFileSync(join(build, 'bench.json'), `${JSON.stringify(results, null, 2)}\n`);

@@ -1,5 +1,6 @@
 #include "platform/socketio/PollingSession.h"
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "platform/SendOnceBody.h"
@@ -278,7 +279,7 @@ void PollingSession::HandleMessage(QByteArrayView body) {
         case Kind::BinaryEvent:
         case Kind::BinaryAck: {
             attachmentsToSkip += packet->attachments;
-            const Json list = Json::parse(packet->data.constBegin(), packet->data.constEnd(), nullptr, false);
+            const SocketProtocol::Json list = ::Json::Parse(packet->data).value;
             const bool named = list.is_array() && !list.empty() && list[0].is_string();
             Log::Warning(QStringLiteral("Socket: dropped the binary event %1: binary data is not supported")
                              .arg(named ? QString::fromStdString(list[0].get<std::string>()) : QStringLiteral("?")));

@@ -1,5 +1,7 @@
 #include "platform/socketio/SocketProtocol.h"
 
+#include "base/Json.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -16,7 +18,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // the JSON writer would give the text back byte for byte, which spares writing each event's arguments again.
 // A burst of ten thousand events is read in a few milliseconds. It gives up on whatever it does not read
 // plainly (escaped code points, a repeated key, deep nesting, long integers, a number out of range) and on
-// every error; Json::parse then reads the text.
+// every error; the bounded reader of base/Json then reads the text.
 class QuickReader {
 public:
     explicit QuickReader(QByteArrayView text) : at(text.begin()), end(text.end()) {}
@@ -256,7 +258,7 @@ std::optional<EventData> ReadEvent(QByteArrayView json) {
     Json list;
     const bool quick = reader.Read(list);
     if (!quick)
-        list = Json::parse(json.begin(), json.end(), nullptr, false);
+        list = ::Json::Parse(json).value;
     if (!list.is_array() || list.empty() || !list[0].is_string())
         return std::nullopt;
     EventData event;
@@ -288,7 +290,7 @@ std::vector<QByteArray> SplitPayload(const QByteArray& body) {
 
 Handshake ReadHandshake(const QByteArray& json) {
     Handshake handshake;
-    const Json open = Json::parse(json.constBegin(), json.constEnd(), nullptr, false);
+    const Json open = ::Json::Parse(json).value;
     if (!open.is_object() || !open.contains("sid") || !open["sid"].is_string())
         return handshake;
     const auto positive = [&open](const char* key, qint64 fallback) {
@@ -339,7 +341,7 @@ QByteArray EventPacket(const QString& name, const Json& value) {
 QByteArray DisconnectPacket() { return QByteArray(1, Transport::Message) + '1'; }
 
 QString RefusalText(const QByteArray& data) {
-    const Json refusal = Json::parse(data.constBegin(), data.constEnd(), nullptr, false);
+    const Json refusal = ::Json::Parse(data).value;
     if (refusal.is_object() && refusal.contains("message") && refusal["message"].is_string())
         return QString::fromStdString(refusal["message"].get<std::string>());
     if (refusal.is_string())
