@@ -1,0 +1,28 @@
+// Long texts read as a player reads them: a finger drags the terms up, and the text follows it.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { Journey } from './harness.mjs';
+
+test('a finger scrolls the terms', { timeout: 120000 }, async () => {
+  const journey = await Journey.start();
+  try {
+    await journey.scene('Welcome');
+    await journey.send('tap WelcomeManager.playAsGuestButton');
+    await journey.scene('Dashboard');
+    await journey.send('tap DashboardManager.settingButton');
+    await journey.send('tap SettingsPanelController.termsButton');
+    const text = 'get SettingsPanelController.policyDescriptionText';
+    const view = (await journey.send('get SettingsPanelController.policyScrollRect')).rect;
+    const top = (await journey.until(text, (a) => a.rect[3] > view[3] + 200, 'the terms to come')).rect;
+    assert.equal(top[1], view[1], 'the terms open at their top');
+
+    await journey.send('drag SettingsPanelController.policyScrollRect 0 -200');
+    const moved = top[1] - (await journey.send(text)).rect[1];
+    assert.ok(moved > 150 && moved <= 200, `the text followed the finger up, and no further: ${moved} px`);
+    await journey.send('drag SettingsPanelController.policyScrollRect 0 200');
+    await journey.until(text, (a) => a.rect[1] === view[1], 'the text to settle back at its top', 3000);
+    assert.deepEqual(journey.qmlWarnings(), [], 'the QML engine warned');
+  } finally {
+    await journey.stop();
+  }
+});
