@@ -2,6 +2,7 @@
 
 #include "common/UserProfileCache.h"
 #include "lobby/DashboardManager.h"
+#include "ui/PanelHeader.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -125,6 +126,32 @@ TEST_F(AccountPanelsTest, TheBindingFormReadsIndianNumbers) {
     Type(profile->binding.phoneInputField, "09876543210");
     profile->binding.SendBindingOtp();
     EXPECT_EQ(Message(), "Please enter valid 10 digit phone number.");
+}
+
+// Seen by the player: shown, and neither it nor a parent faded out.
+bool Seen(const SceneObject* object) {
+    if (!object || !object->ActiveInHierarchy())
+        return false;
+    for (const QQuickItem* item = object; item; item = item->parentItem()) {
+        if (item->opacity() < 0.01)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(AccountPanelsTest, APopupOverAPopupShowsOnlyTheFrontCloseButton) {
+    profile->OpenProfilePanel();
+    ProfileEditor& editor = profile->editor;
+    editor.OpenAvatarSelectionPopup();
+    Step();
+    EXPECT_TRUE(Seen(editor.avatarPopupCloseButton));
+    EXPECT_FALSE(Seen(profile->profileCloseButton)) << "the profile's close button hides behind the avatars";
+    editor.CloseAvatarSelectionPopup();
+    Step();
+    EXPECT_TRUE(Seen(profile->profileCloseButton)) << "and comes back once they close";
+    profile->OpenBonusPopup();
+    Step();
+    EXPECT_FALSE(Seen(profile->profileCloseButton));
 }
 
 TEST_F(AccountPanelsTest, AnAvatarTravelsAsARealPngAndReachesTheHeaderAndTheGames) {
