@@ -154,6 +154,37 @@ TEST_F(AccountPanelsTest, APopupOverAPopupShowsOnlyTheFrontCloseButton) {
     EXPECT_FALSE(Seen(profile->profileCloseButton));
 }
 
+// The message lies clear of the popup's title bar, and with the keyboard up clear of the input being edited.
+TEST_F(AccountPanelsTest, TheMessageHidesNeitherTheTitleBarNorTheEditedInput) {
+    PhoneBinding& binding = profile->binding;
+    lobby->depositButton->Click();
+    const auto* header = binding.bindingPhonePopup->FindInChildren<PanelHeader>(true);
+    ASSERT_TRUE(header);
+    SceneObject* message = profile->commonErrorPopup->Object();
+    Type(binding.phoneInputField, "98111");
+    binding.SendBindingOtp();
+    Step();
+    ASSERT_TRUE(profile->commonErrorPopup->IsShown());
+    EXPECT_FALSE(message->WindowRect().intersects(header->WindowRect()))
+        << "the message covers the title bar of the popup it speaks for";
+
+    for (InputField* input : {binding.phoneInputField.data(), binding.referralInputField.data()}) {
+        profile->commonErrorPopup->Hide();
+        input->ReportFocus(true);
+        phone.ShowKeyboard(400);
+        Step(1.0 / 60, 60);  // the popup rises above the keyboard
+        binding.SendBindingOtp();
+        Step();
+        ASSERT_TRUE(profile->commonErrorPopup->IsShown());
+        EXPECT_FALSE(message->WindowRect().intersects(input->WindowRect()))
+            << input->Name().toStdString() << " is covered while it is edited";
+        EXPECT_LE(message->WindowRect().bottom(), 320) << "the message lies above the keyboard";
+        input->ReportFocus(false);
+        phone.HideKeyboard();
+        Step(1.0 / 60, 60);
+    }
+}
+
 TEST_F(AccountPanelsTest, AnAvatarTravelsAsARealPngAndReachesTheHeaderAndTheGames) {
     UserProfileCache::Clear();
     profile->OpenProfilePanel();
