@@ -23,6 +23,9 @@ QtObject {
     readonly property color text: "#FFFFFF"
     readonly property color textMuted: "#B9A8D9"
     readonly property color dim: "#B0080414"
+    // The sunken well near its top and bottom edges, where a scrolling text fades into it.
+    readonly property color wellTop: "#110826"
+    readonly property color wellBottom: "#1A0B30"
 
     readonly property string bodyFont: "Inter Tabular"
     readonly property string displayFont: "League Spartan"

@@ -70,4 +70,32 @@ TEST_F(PopupTest, TheRulesSheetFallsBackToFixedTextsAndOpensAtTheTop) {
     EXPECT_FALSE(rules->IsOpen());
 }
 
+// A text longer than the sheet says so: a scroll bar, and a fade at each edge with more beyond it.
+TEST_F(PopupTest, ALongRulesTextShowsThatItScrolls) {
+    auto* scroll = rules->rulesPanel->FindInChildren<ScrollView>(true);
+    ASSERT_TRUE(scroll);
+    auto shown = [scroll](const char* name) {
+        const auto* item = scroll->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return item && item->isVisible();
+    };
+    PreferenceStore::SetString("SOARIX_RULES_CONTENT", "One short rule.");
+    rules->Open(CommonRulesPopup::GameType::Soarix);
+    engine->UpdateLayouts();
+    EXPECT_FALSE(shown("ScrollBar")) << "a text that fits shows no bar";
+    EXPECT_FALSE(shown("FadeBottom"));
+
+    QString longRules;
+    for (int i = 0; i < 60; ++i)
+        longRules += QStringLiteral("Rule %1: the plane flies until it flies away.\n").arg(i);
+    PreferenceStore::SetString("SOARIX_RULES_CONTENT", longRules);
+    rules->Open(CommonRulesPopup::GameType::Soarix);
+    engine->UpdateLayouts();
+    EXPECT_TRUE(shown("ScrollBar"));
+    EXPECT_TRUE(shown("FadeBottom")) << "the last line shown fades: there is more below";
+    EXPECT_FALSE(shown("FadeTop"));
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_TRUE(shown("FadeTop"));
+    EXPECT_FALSE(shown("FadeBottom")) << "at the end nothing lies below";
+}
+
 }  // namespace
