@@ -120,6 +120,7 @@ export function pictures() {
     p('status_success', 120, 40, 'record state pill: success (green)', () => status('green'), [18, 18, 18, 18]),
     p('status_pending', 120, 40, 'record state pill: pending (gold)', () => status('gold'), [18, 18, 18, 18]),
     p('status_failed', 120, 40, 'record state pill: failed or rejected (red)', () => status('red'), [18, 18, 18, 18]),
+    p('status_kind', 120, 40, 'record pill that names a kind, such as a bonus, rather than a state (blue)', () => status('dragon'), [18, 18, 18, 18]),
     p('art_support', 240, 200, 'support page: chat with us on the messenger', support),
     p('art_records_empty', 240, 180, 'a record list with nothing in it', emptyRecords),
     p('payment_back', 64, 64, 'back button laid over the payment page (shown at 45 px there)', paymentBack),
