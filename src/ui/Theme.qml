@@ -42,5 +42,7 @@ QtObject {
     function shown(sprite) { return PictureScale.Shown(sprite, PictureScale.sharp) }
     // A nine-sliced picture's larger file goes through Qt's own loader, which keeps its border in canvas units.
     function shownSliced(sprite) { return PictureScale.sharp ? PictureScale.SharperFile(sprite) : PictureScale.Shown(sprite, false) }
+    // The player's avatar until a picture of their own arrives, the same in the lobby and at both tables.
+    readonly property string defaultAvatar: art("common/avatar_default")
     function sound(name) { return "qrc:/sounds/" + name + ".wav" }
 }
