@@ -5,6 +5,9 @@
 #include "ui/InputField.h"
 #include "ui/PanelHeader.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 bool Overlaps(double top, double height, const Span& span) { return top < span.bottom && top + height > span.top; }

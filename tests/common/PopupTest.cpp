@@ -2,6 +2,7 @@
 
 #include "common/CommonErrorPopup.h"
 #include "common/CommonRulesPopup.h"
+#include "common/ToastPlacement.h"
 #include "ui/FadeGroup.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
@@ -28,6 +29,27 @@ SceneObject { fill: true
     CommonErrorPopup* popup = nullptr;
     CommonRulesPopup* rules = nullptr;
 };
+
+// Window pixels, y down; the message is 66 high and may lie between 22 and 698, or 22 and 316 over a keyboard.
+TEST(ToastPlacement, TheMessageTakesTheFirstClearPlaceAndStaysWhileItIsClear) {
+    const Span header{50, 146};
+    const Span input{166, 246};
+    const struct {
+        Span room;
+        std::vector<Span> keepClear;
+        std::optional<double> now;
+        std::optional<double> top;
+    } cases[] = {
+        {{22, 698}, {}, std::nullopt, 22},                     // nothing in the way: the top edge
+        {{22, 698}, {header}, std::nullopt, 632},              // a title bar at the top: the bottom edge
+        {{22, 698}, {header}, 300.0, 300},                     // where it lies now, while that stays clear
+        {{22, 316}, {header, input}, std::nullopt, 250},       // over a keyboard: just above it, below the input
+        {{22, 300}, {header, {220, 280}}, std::nullopt, 146},  // else in the gap under the title bar
+        {{22, 300}, {{20, 120}, {150, 260}}, std::nullopt, std::nullopt},  // no gap tall enough
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClearTop(66, c.room, c.keepClear, c.now), c.top) << c.room.top << ".." << c.room.bottom;
+}
 
 TEST_F(PopupTest, AMessageStaysThreeSecondsOfRealTimeFromItsLastShow) {
     engine->SetTimeScale(0);
