@@ -14,7 +14,7 @@ export const Screens = [
   },
   {
     screen: 'Wallet, withdrawal, records',
-    text: 'tabs at the left, content at the right on `common/panel_inner`; deposit amounts `cashier/amount_button`, `amount_button_selected` with `cashier/bonus_tag`; summary with `cashier/deposit_chip`; support page `cashier/art_support`; bank binding and withdrawal with `cashier/bank_card`, `cashier/icon_bank`, inputs; records as `common/row` with `cashier/status_success`, `status_pending`, `status_failed`, and `cashier/art_records_empty` when empty; `cashier/payment_back` over the payment page.',
+    text: 'tabs at the left, content at the right on `common/panel_inner`; deposit amounts `cashier/amount_button`, `amount_button_selected` with `cashier/bonus_tag`; summary with `cashier/deposit_chip`; support page `cashier/art_support`; bank binding and withdrawal with `cashier/bank_card`, `cashier/icon_bank`, inputs; records as `common/row` with `cashier/status_success`, `status_pending`, `status_failed`, `status_kind`, and `cashier/art_records_empty` when empty; `cashier/payment_back` over the payment page.',
   },
   {
     screen: 'Dragon Tiger',

@@ -3,7 +3,6 @@ import { noto } from '../lib/icons.mjs';
 import { GoldStops, TextFont, box, circleBox, coin, halo, plate, softShadow, sparkle } from '../lib/kit.mjs';
 import { Material, Palette } from '../lib/palette.mjs';
 import { Doc, el, f, rrect } from '../lib/svg.mjs';
-import { shareMark } from './common.mjs';
 
 export const group = 'cashier';
 const A = 'cashier';
@@ -83,9 +82,9 @@ function status(mat) {
 
 function support() {
   const d = new Doc(240, 200);
-  d.add(halo(d, 120, 100, 115, 95, '#25D366', 0.4));
-  d.add(shareMark(d, 118, 96, 74));
-  d.add(el('g', { filter: d.dropShadow({ dy: 3, blur: 2, opacity: 0.5 }) }, noto('headphone', 150, 112, 68)));
+  d.add(halo(d, 120, 100, 115, 95, Palette.gold, 0.35));
+  d.add(el('g', { filter: d.dropShadow({ dy: 5, blur: 4, opacity: 0.55 }) }, noto('headphone', 48, 20, 144)));
+  d.add(el('g', { filter: d.dropShadow({ dy: 3, blur: 3, opacity: 0.55 }) }, noto('envelope', 138, 112, 76)));
   d.add(sparkle(d, 40, 40, 9), sparkle(d, 210, 50, 7), sparkle(d, 34, 160, 6));
   return d;
 }
@@ -120,7 +119,8 @@ export function pictures() {
     p('status_success', 120, 40, 'record state pill: success (green)', () => status('green'), [18, 18, 18, 18]),
     p('status_pending', 120, 40, 'record state pill: pending (gold)', () => status('gold'), [18, 18, 18, 18]),
     p('status_failed', 120, 40, 'record state pill: failed or rejected (red)', () => status('red'), [18, 18, 18, 18]),
-    p('art_support', 240, 200, 'support page: chat with us on the messenger', support),
+    p('status_kind', 120, 40, 'record pill that names a kind, such as a bonus, rather than a state (blue)', () => status('dragon'), [18, 18, 18, 18]),
+    p('art_support', 240, 200, 'support page: a headset and a letter, for how to reach the support team', support),
     p('art_records_empty', 240, 180, 'a record list with nothing in it', emptyRecords),
     p('payment_back', 64, 64, 'back button laid over the payment page (shown at 45 px there)', paymentBack),
   ];

@@ -75,6 +75,20 @@ function coinsPile(d, cx, cy, n, r = 20) {
 }
 
 // A carousel slide: coloured ground, rays, a figure and the slide's words.
+// The headline and its line beneath keep to a column at the left, clear of the figure at the right: a long
+// word sets both headline lines smaller, and the line beneath breaks in two where it runs long.
+const SlideColumn = 196; // px, from x 28
+const headlineSize = (words) => Math.min(46, Math.floor(SlideColumn / (0.66 * Math.max(...words.map((w) => w.length)))));
+function brokenLine(text, perLine = 17) {
+  const lines = [''];
+  for (const word of text.split(' ')) {
+    const last = lines[lines.length - 1];
+    if (last && (last + ' ' + word).length > perLine) lines.push(word);
+    else lines[lines.length - 1] = last ? `${last} ${word}` : word;
+  }
+  return lines;
+}
+
 function slide(words, sub, figureName, tone, extras) {
   const W = 440;
   const H = 300;
@@ -83,18 +97,22 @@ function slide(words, sub, figureName, tone, extras) {
   const clip = d.clip(el('path', { d: shape(0) }));
   const body = [
     el('rect', { width: W, height: H, fill: d.linear([[0, mix(tone, '#FFFFFF', 0.15)], [0.55, tone], [1, mix(tone, '#000000', 0.6)]], 90) }),
-    rays(d, 320, 130, 380, 20, '#FFFFFF', 0.25, 0.45),
-    halo(d, 320, 140, 150, 130, '#FFFFFF', 0.4),
+    rays(d, 330, 130, 380, 20, '#FFFFFF', 0.25, 0.45),
+    halo(d, 330, 140, 140, 120, '#FFFFFF', 0.4),
     extras ? extras(d) : '',
-    el('g', { filter: d.dropShadow({ dy: 6, blur: 5, opacity: 0.55 }) }, noto(figureName, 220, 40, 200)),
+    el('g', { filter: d.dropShadow({ dy: 6, blur: 5, opacity: 0.55 }) }, noto(figureName, 244, 50, 176)),
     sparkle(d, 250, 50, 12),
     sparkle(d, 410, 230, 9),
-    sparkle(d, 200, 200, 6),
+    sparkle(d, 236, 210, 6),
   ].join('');
   d.add(el('g', { 'clip-path': clip }, body));
-  d.add(title(d, words[0], 28, 120, { size: 46, anchor: 'start', spacing: 1 }));
-  if (words[1]) d.add(title(d, words[1], 28, 170, { size: 46, anchor: 'start', spacing: 1 }));
-  d.add(el('text', { x: 30, y: words[1] ? 214 : 164, 'font-family': TextFont, 'font-weight': 700, 'font-size': 20, fill: '#FFFFFF', stroke: '#1A0830', 'stroke-width': 3, 'paint-order': 'stroke' }, sub));
+  const size = headlineSize(words.filter(Boolean));
+  const top = 70 + size;
+  d.add(title(d, words[0], 28, top, { size, anchor: 'start', spacing: 1 }));
+  if (words[1]) d.add(title(d, words[1], 28, top + size * 1.08, { size, anchor: 'start', spacing: 1 }));
+  const below = (words[1] ? top + size * 1.08 : top) + 40;
+  brokenLine(sub).forEach((line, i) =>
+    d.add(el('text', { x: 30, y: below + i * 24, 'font-family': TextFont, 'font-weight': 700, 'font-size': 20, fill: '#FFFFFF', stroke: '#1A0830', 'stroke-width': 3, 'paint-order': 'stroke' }, line)));
   d.add(frameRing(d, shape, 4, 'gold'));
   return d;
 }

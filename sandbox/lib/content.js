@@ -46,7 +46,7 @@ const About = p(
 );
 
 const Contact = p(
-  '<strong>Support</strong><br>Use the WhatsApp page in the wallet to reach our support team, every day from 9:00 to 21:00 IST.',
+  '<strong>Support</strong><br>Write to our support team by e-mail; it answers every day from 9:00 to 21:00 IST, within a day. Give your player ID and, for a payment, its order number from your records.',
   '<strong>E-mail</strong><br>support@zorvik.example',
 );
 

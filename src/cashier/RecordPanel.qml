@@ -66,9 +66,9 @@ Panel {
             pivot: Qt.point(0.5, 1)
             position: Qt.point(0, -12)
             size: Qt.size(-40, 36)
-            Label { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.3, 1); size: Qt.size(-36, 0); position: Qt.point(14, 0); horizontalAlignment: Text.AlignLeft; text: "Order"; fontSize: Theme.small; color: Theme.gold }
-            Label { anchorMin: Qt.point(0.3, 0); anchorMax: Qt.point(0.46, 1); size: Qt.size(-12, 0); horizontalAlignment: Text.AlignRight; text: "Amount (₹)"; fontSize: Theme.small; color: Theme.gold }
-            Label { anchorMin: Qt.point(0.46, 0); anchorMax: Qt.point(0.72, 1); size: Qt.size(-12, 0); text: "Time"; fontSize: Theme.small; color: Theme.gold }
+            Label { anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0.33, 1); size: Qt.size(-32, 0); position: Qt.point(14, 0); horizontalAlignment: Text.AlignLeft; text: "Order"; fontSize: Theme.small; color: Theme.gold }
+            Label { anchorMin: Qt.point(0.33, 0); anchorMax: Qt.point(0.47, 1); size: Qt.size(-12, 0); horizontalAlignment: Text.AlignRight; text: "Amount (₹)"; fontSize: Theme.small; color: Theme.gold }
+            Label { anchorMin: Qt.point(0.47, 0); anchorMax: Qt.point(0.72, 1); size: Qt.size(-12, 0); text: "Time"; fontSize: Theme.small; color: Theme.gold }
             Label { anchor: Qt.point(0.86, 0.5); size: Qt.size(200, 36); text: "Status"; fontSize: Theme.small; color: Theme.gold }
         }
 
@@ -130,7 +130,7 @@ Panel {
                 pivot: Qt.point(1, 0.5)
                 size: Qt.size(72, 72)
                 icon: "common/icon_back"
-                localRotation: Qt.vector3d(0, 0, 180)
+                iconTurn: 180
             }
         }
 

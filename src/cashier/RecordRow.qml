@@ -2,7 +2,8 @@ import QtQuick
 import Zorvik.Engine
 import Zorvik.Ui
 
-// One record: order number, amount, time, and the state on its coloured pill.
+// One record: order number, amount, time, and the state on its coloured pill. The order number is what a
+// player quotes to support, so it shows whole, on two lines where one is too short.
 Picture {
     id: root
     size: Qt.size(0, 72)
@@ -13,16 +14,17 @@ Picture {
     Label {
         name: "OrderNumberText"
         anchorMin: Qt.point(0, 0)
-        anchorMax: Qt.point(0.3, 1)
-        size: Qt.size(-36, 0)
+        anchorMax: Qt.point(0.33, 1)
+        size: Qt.size(-32, -8)
         position: Qt.point(14, 0)
         horizontalAlignment: Text.AlignLeft
+        wrap: true
         fontSize: Theme.small
     }
     Label {
         name: "AmountText"
-        anchorMin: Qt.point(0.3, 0)
-        anchorMax: Qt.point(0.46, 1)
+        anchorMin: Qt.point(0.33, 0)
+        anchorMax: Qt.point(0.47, 1)
         size: Qt.size(-12, 0)
         horizontalAlignment: Text.AlignRight
         bold: true
@@ -31,7 +33,7 @@ Picture {
     }
     Label {
         name: "TimeText"
-        anchorMin: Qt.point(0.46, 0)
+        anchorMin: Qt.point(0.47, 0)
         anchorMax: Qt.point(0.72, 1)
         size: Qt.size(-12, 0)
         fontSize: Theme.small
@@ -42,10 +44,11 @@ Picture {
         anchor: Qt.point(0.86, 0.5)
         size: Qt.size(200, 40)
         border: 18
-        sprite: Theme.art(root.state === "SUCCESS" || root.state === "BONUS" || root.state === "COMPLETED"
-                          ? "cashier/status_success"
-                          : root.state === "PENDING" || root.state === "PROCESSING" ? "cashier/status_pending"
-                                                                                    : "cashier/status_failed")
+        // Red is for a state that went wrong; a text that names no state, such as a kind of bonus, is a tag.
+        sprite: Theme.art(/^(SUCCESS|COMPLETED|BONUS)$/.test(root.state) ? "cashier/status_success"
+                          : /^(PENDING|PROCESSING)$/.test(root.state) ? "cashier/status_pending"
+                          : /^(FAILED|CANCELLED|REJECTED|EXPIRED|DECLINED)$/.test(root.state) ? "cashier/status_failed"
+                          : "cashier/status_kind")
         Label {
             id: status
             name: "StatusText"

@@ -65,7 +65,7 @@ Panel {
         position: Qt.point(113, -132)
         size: Qt.size(226, 80)
         text: "Support"
-        icon: "common/icon_share"
+        icon: "lobby/nav_support"
     }
     KitButton {
         id: recordsButton
@@ -229,17 +229,19 @@ Panel {
                 Label {
                     size: Qt.size(0, 52)
                     horizontalAlignment: Text.AlignLeft
-                    text: "Chat with us on WhatsApp"
+                    text: "How to reach support"
                     display: true
                     fontSize: Theme.heading + 4
                     color: Theme.gold
                 }
                 Label {
-                    size: Qt.size(0, 90)
+                    size: Qt.size(0, 140)
                     horizontalAlignment: Text.AlignLeft
                     verticalAlignment: Text.AlignTop
                     wrap: true
-                    text: "A question about a deposit, a withdrawal or your bonus? Our support team answers on WhatsApp."
+                    // The ways to write to the team and its hours are the service's own: they come with its
+                    // contact text.
+                    text: "A question about a deposit, a withdrawal or a bonus? In the lobby, open Settings, then Contact: it shows how to write to our support team and when it answers."
                     fontSize: Theme.body
                 }
                 Label {

@@ -25,24 +25,31 @@ SceneObject {
         bodySize: Qt.size(980, 600)
         title: title.text
         Label { id: title; active: false }
-        ScrollView {
+        Picture {
             fill: true
-            size: Qt.size(-24, -8)
-            SceneObject {
-                anchorMin: Qt.point(0, 1)
-                anchorMax: Qt.point(1, 1)
-                pivot: Qt.point(0.5, 1)
-                size: Qt.size(-16, text.contentHeight + 24)
-                Label {
-                    id: text
+            size: Qt.size(0, 0)
+            border: 24
+            sprite: Theme.art("common/panel_inner")
+            ScrollView {
+                well: true
+                fill: true
+                size: Qt.size(-40, -28)
+                SceneObject {
                     anchorMin: Qt.point(0, 1)
                     anchorMax: Qt.point(1, 1)
                     pivot: Qt.point(0.5, 1)
-                    size: Qt.size(0, contentHeight + 8)
-                    rich: true
-                    wrap: true
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignTop
+                    size: Qt.size(-12, text.contentHeight + 24)
+                    Label {
+                        id: text
+                        anchorMin: Qt.point(0, 1)
+                        anchorMax: Qt.point(1, 1)
+                        pivot: Qt.point(0.5, 1)
+                        size: Qt.size(0, contentHeight + 8)
+                        rich: true
+                        wrap: true
+                        horizontalAlignment: Text.AlignLeft
+                        verticalAlignment: Text.AlignTop
+                    }
                 }
             }
         }

@@ -3,20 +3,22 @@ import Zorvik.Engine
 import Zorvik.Ui
 import Zorvik.Common
 
-// The scene's message box, near the top edge, above everything else in its scene.
+// The scene's message box, above everything else in its scene: near the top edge, or wherever it hides neither
+// the header of a shown panel nor the input being edited.
 SceneObject {
     id: root
     name: "CommonErrorPopup"
     property alias popup: controller
     anchor: Qt.point(0.5, 1)
     pivot: Qt.point(0.5, 1)
-    // Close to the top edge, clear of a popup's title bar; a long message makes it taller.
+    // Its place is the placement's; a long message makes it taller.
     position: Qt.point(0, -22)
     size: Qt.size(760, Math.max(66, message.contentHeight + 26))
     z: 100
 
     FadeGroup { id: group; alpha: 0; interactable: false; blocksPointer: false }
     CommonErrorPopup { id: controller; messageText: message; fadeGroup: group }
+    ToastPlacement { popup: controller }
 
     Picture { fill: true; border: 30; sprite: Theme.art("common/toast") }
     Label {

@@ -122,7 +122,7 @@ SceneObject {
         others.playerResultTextTemplate: resultTextTemplate
 
         chrome.profileImage: playerAvatar
-        chrome.defaultProfileSprite: Theme.art("common/avatar_default")
+        chrome.defaultProfileSprite: Theme.defaultAvatar
         chrome.profileButton: profileButton
         chrome.profilePanelManager: profileArea.manager
         chrome.shopButton: shopButton
@@ -420,7 +420,7 @@ SceneObject {
             position: Qt.point(-6, 0)
             size: Qt.size(64, 64)
             preserveAspect: true
-            sprite: Theme.art("common/avatar_default")
+            sprite: Theme.defaultAvatar
             Picture { fill: true; size: Qt.size(20, 20); sprite: Theme.art("common/avatar_frame") }
             ButtonBase { id: profileButton; name: "ProfileButton"; fill: true }
         }

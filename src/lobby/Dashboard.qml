@@ -74,7 +74,7 @@ SceneObject {
             pivot: Qt.point(0, 0.5)
             position: Qt.point(24, 4)
             size: Qt.size(108, 108)
-            Picture { id: avatar; name: "Avatar"; size: Qt.size(92, 92); sprite: Theme.art("common/avatar_default") }
+            Picture { id: avatar; name: "Avatar"; size: Qt.size(92, 92); sprite: Theme.defaultAvatar }
             Picture { fill: true; sprite: Theme.art("common/avatar_frame") }
             Picture {
                 anchor: Qt.point(0.5, 0)

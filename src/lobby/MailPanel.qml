@@ -123,6 +123,7 @@ SceneObject {
             }
             Spinner { active: mail.isLoadingMails; LoaderSpinner {} }
             ScrollView {
+                well: true
                 fill: true
                 size: Qt.size(-28, -28)
                 SceneObject {
@@ -160,6 +161,7 @@ SceneObject {
             sprite: Theme.art("common/panel_inner")
             ScrollView {
                 id: detailScroll
+                well: true
                 fill: true
                 size: Qt.size(-40, -28)
                 SceneObject {

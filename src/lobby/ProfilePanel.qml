@@ -71,7 +71,7 @@ SceneObject {
                 pivot: Qt.point(0.5, 1)
                 position: Qt.point(0, -36)
                 size: Qt.size(210, 210)
-                Picture { id: photo; name: "ProfilePhoto"; size: Qt.size(172, 172); sprite: Theme.art("common/avatar_default") }
+                Picture { id: photo; name: "ProfilePhoto"; size: Qt.size(172, 172); sprite: Theme.defaultAvatar }
                 Picture { fill: true; sprite: Theme.art("common/avatar_frame") }
                 IconButton {
                     id: editAvatar

@@ -149,6 +149,7 @@ SceneObject {
             ScrollView {
                 id: policyScroll
                 name: "PolicyScroll"
+                well: true
                 fill: true
                 size: Qt.size(-40, -28)
                 SceneObject {

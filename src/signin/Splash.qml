@@ -67,9 +67,10 @@ SceneObject {
         position: Qt.point(0, 130)
         size: Qt.size(640, 28)
     }
+    // Under the bar, on the stage's floor, clear of its rim.
     Label {
         anchor: Qt.point(0.5, 0)
-        position: Qt.point(0, 178)
+        position: Qt.point(0, 96)
         size: Qt.size(640, 30)
         text: "Loading the tables..."
         fontSize: Theme.small

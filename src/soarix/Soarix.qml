@@ -83,7 +83,7 @@ SceneObject {
         chrome.soundOnIcon: soundOn
         chrome.soundOffIcon: soundOff
         chrome.profileImage: avatar
-        chrome.defaultProfileSprite: Theme.art("common/avatar_00")
+        chrome.defaultProfileSprite: Theme.defaultAvatar
         chrome.commonRulesPopup: rulesSheet.rules
 
         feedback.winPopupPanel: winPopup

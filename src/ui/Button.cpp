@@ -59,12 +59,15 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
     Release(contains(event->position()));
 }
 
+// A list that scrolls takes the pointer over once it moved far enough: the press ends without a click.
 void Button::mouseUngrabEvent() {
     if (down) {
         SetDown(false);
         onPointerUp.Raise();
     }
 }
+
+void Button::touchUngrabEvent() { mouseUngrabEvent(); }
 
 void Button::touchEvent(QTouchEvent* event) {
     if (event->points().isEmpty())

@@ -8,6 +8,7 @@ ButtonBase {
     property string icon
     property string caption
     property bool plate: true
+    property real iconTurn: 0  // degrees counter-clockwise: one arrow picture points both ways
     size: Qt.size(88, 88)
 
     Picture {
@@ -20,6 +21,7 @@ ButtonBase {
         position: Qt.point(0, root.down && root.plate ? -2 : 0)
         sprite: root.icon !== "" ? Theme.art(root.icon) : ""
         preserveAspect: true
+        localRotation: Qt.vector3d(0, 0, root.iconTurn)
         opacity: root.interactable ? 1 : 0.5
     }
     Label {

@@ -29,8 +29,10 @@ SceneObject {
         border: 64
         sprite: Theme.art("common/panel")
         hitTarget: true
+        PanelHeader { titleBar: titleBar; closeButton: close }
 
         Picture {
+            id: titleBar
             name: "TitleBar"
             anchor: Qt.point(0.5, 1)
             pivot: Qt.point(0.5, 0.5)

@@ -3,18 +3,67 @@ import Zorvik.Engine
 import Zorvik.Ui
 
 // A clipped, flickable view. Declare the content (one scene object) inside it; it moves into the flickable.
+// A vertical view whose content is longer than it shows that it scrolls: a gold bar just outside its right
+// edge, and, on a sunken well, the content fades into the well at an edge with more beyond it.
 ScrollViewBase {
     id: root
     property bool vertical: true
-    clip: true
+    property bool well: false  // the view lies on the kit's sunken well
+    readonly property bool scrolls: vertical && flick.contentHeight > flick.height + 1
     flickable: flick
 
     Flickable {
         id: flick
         anchors.fill: parent
+        clip: true
         contentWidth: root.vertical ? width : contentItem.childrenRect.width
         contentHeight: root.vertical ? contentItem.childrenRect.height : height
         flickableDirection: root.vertical ? Flickable.VerticalFlick : Flickable.HorizontalFlick
         boundsBehavior: Flickable.DragOverBounds
+    }
+
+    component Fade: Rectangle {
+        id: fade
+        property color edge
+        property bool atTop
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Math.min(56, parent.height / 4)
+        gradient: Gradient {
+            GradientStop { position: 0; color: fade.atTop ? fade.edge : Qt.rgba(fade.edge.r, fade.edge.g, fade.edge.b, 0) }
+            GradientStop { position: 1; color: fade.atTop ? Qt.rgba(fade.edge.r, fade.edge.g, fade.edge.b, 0) : fade.edge }
+        }
+    }
+    Fade {
+        objectName: "FadeTop"
+        anchors.top: parent.top
+        atTop: true
+        edge: Theme.wellTop
+        visible: root.well && root.scrolls && flick.contentY > 1
+    }
+    Fade {
+        objectName: "FadeBottom"
+        anchors.bottom: parent.bottom
+        edge: Theme.wellBottom
+        visible: root.well && root.scrolls && flick.contentY < flick.contentHeight - flick.height - 1
+    }
+
+    Rectangle {
+        objectName: "ScrollBar"
+        visible: root.scrolls
+        anchors.left: parent.right
+        anchors.leftMargin: 4
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 6
+        radius: 3
+        color: Qt.rgba(1, 1, 1, 0.10)
+        Rectangle {
+            width: parent.width
+            radius: 3
+            color: Theme.gold
+            height: Math.max(32, parent.height * Math.min(1, flick.visibleArea.heightRatio))
+            y: Math.max(0, Math.min(parent.height - height, flick.visibleArea.yPosition * parent.height))
+        }
     }
 }

@@ -23,6 +23,9 @@ QtObject {
     readonly property color text: "#FFFFFF"
     readonly property color textMuted: "#B9A8D9"
     readonly property color dim: "#B0080414"
+    // The sunken well near its top and bottom edges, where a scrolling text fades into it.
+    readonly property color wellTop: "#110826"
+    readonly property color wellBottom: "#1A0B30"
 
     readonly property string bodyFont: "Inter Tabular"
     readonly property string displayFont: "League Spartan"
@@ -39,5 +42,7 @@ QtObject {
     function shown(sprite) { return PictureScale.Shown(sprite, PictureScale.sharp) }
     // A nine-sliced picture's larger file goes through Qt's own loader, which keeps its border in canvas units.
     function shownSliced(sprite) { return PictureScale.sharp ? PictureScale.SharperFile(sprite) : PictureScale.Shown(sprite, false) }
+    // The player's avatar until a picture of their own arrives, the same in the lobby and at both tables.
+    readonly property string defaultAvatar: art("common/avatar_default")
     function sound(name) { return "qrc:/sounds/" + name + ".wav" }
 }

@@ -8,6 +8,8 @@
 #include "cashier/WalletPanelManager.h"
 #include "common/CommonErrorPopup.h"
 #include "lobby/DashboardManager.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
 
 #include <QKeyEvent>
 #include <QTimeZone>
@@ -608,6 +610,45 @@ TEST_F(CashierTest, ARecordShowsWhatItHasAndDashesForWhatItLacks) {
                                        RecordPanelManager::RecordTabType::Payment);
     EXPECT_EQ(utc.time,
               QDateTime(QDate(2025, 3, 1), QTime(10, 15), Qt::UTC).toLocalTime().toString("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The order number is what a player quotes to support: it shows whole. Red is for what went wrong, and the
+// page number sits between its arrows.
+TEST_F(CashierTest, ARecordRowReadsWholeAndItsPillsSayWhatTheyMean) {
+    OpenLobby();
+    routes["auth/payment-history"] = Json(R"({"success":true,"data":{"records":[
+        {"orderId":"WD20261230AC0B41F7","amount":100000,"status":"PENDING","createdAt":"2026-12-30T10:00:00Z"},
+        {"orderId":"BN7E5BB86F8304","amount":5000,"status":"Welcome bonus"},
+        {"orderId":"DP20261230C4BEA991","amount":500,"status":"CANCELLED"}]}})");
+    records->OpenRecordPanel();
+    ASSERT_TRUE(StepUntil([this] { return records->spawnedRows.size() == 3; }));
+    Step(1.0 / 60, 2);
+    const struct {
+        const char* order;
+        const char* pill;
+    } rows[] = {{"WD20261230AC0B41F7", "status_pending"},
+                {"BN7E5BB86F8304", "status_kind"},
+                {"DP20261230C4BEA991", "status_failed"}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SceneObject* row = records->spawnedRows[i];
+        auto* order = qobject_cast<Label*>(row->Find("OrderNumberText"));
+        ASSERT_TRUE(order);
+        EXPECT_EQ(order->Text(), rows[i].order);
+        for (const QQuickItem* text : order->findChildren<QQuickItem*>()) {
+            if (text->property("truncated").isValid()) {
+                EXPECT_FALSE(text->property("truncated").toBool()) << rows[i].order << " is cut";
+            }
+        }
+        auto* pill = qobject_cast<Picture*>(row->Find("StatusPill"));
+        ASSERT_TRUE(pill);
+        const QString sprite = pill->GetSprite().toString();
+        EXPECT_TRUE(sprite.contains(rows[i].pill)) << sprite.toStdString();
+    }
+    const QRectF previous = records->previousButton->WindowRect();
+    const QRectF next = records->nextButton->WindowRect();
+    const QRectF page = records->pageNumberText->WindowRect();
+    EXPECT_NEAR((previous.center().x() + next.center().x()) / 2, page.center().x(), 1.0);
+    EXPECT_NEAR(previous.center().y(), next.center().y(), 1.0);
 }
 
 TEST_F(CashierTest, APageWithoutMoreLeavesTheNextButtonOff) {

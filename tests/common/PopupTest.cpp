@@ -2,6 +2,7 @@
 
 #include "common/CommonErrorPopup.h"
 #include "common/CommonRulesPopup.h"
+#include "common/ToastPlacement.h"
 #include "ui/FadeGroup.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
@@ -28,6 +29,27 @@ SceneObject { fill: true
     CommonErrorPopup* popup = nullptr;
     CommonRulesPopup* rules = nullptr;
 };
+
+// Window pixels, y down; the message is 66 high and may lie between 22 and 698, or 22 and 316 over a keyboard.
+TEST(ToastPlacement, TheMessageTakesTheFirstClearPlaceAndStaysWhileItIsClear) {
+    const Span header{50, 146};
+    const Span input{166, 246};
+    const struct {
+        Span room;
+        std::vector<Span> keepClear;
+        std::optional<double> now;
+        std::optional<double> top;
+    } cases[] = {
+        {{22, 698}, {}, std::nullopt, 22},                     // nothing in the way: the top edge
+        {{22, 698}, {header}, std::nullopt, 632},              // a title bar at the top: the bottom edge
+        {{22, 698}, {header}, 300.0, 300},                     // where it lies now, while that stays clear
+        {{22, 316}, {header, input}, std::nullopt, 250},       // over a keyboard: just above it, below the input
+        {{22, 300}, {header, {220, 280}}, std::nullopt, 146},  // else in the gap under the title bar
+        {{22, 300}, {{20, 120}, {150, 260}}, std::nullopt, std::nullopt},  // no gap tall enough
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClearTop(66, c.room, c.keepClear, c.now), c.top) << c.room.top << ".." << c.room.bottom;
+}
 
 TEST_F(PopupTest, AMessageStaysThreeSecondsOfRealTimeFromItsLastShow) {
     engine->SetTimeScale(0);
@@ -68,6 +90,34 @@ TEST_F(PopupTest, TheRulesSheetFallsBackToFixedTextsAndOpensAtTheTop) {
     EXPECT_EQ(rules->titleText->Text(), "How Soarix works");
     rules->closeButton->Click();
     EXPECT_FALSE(rules->IsOpen());
+}
+
+// A text longer than the sheet says so: a scroll bar, and a fade at each edge with more beyond it.
+TEST_F(PopupTest, ALongRulesTextShowsThatItScrolls) {
+    auto* scroll = rules->rulesPanel->FindInChildren<ScrollView>(true);
+    ASSERT_TRUE(scroll);
+    auto shown = [scroll](const char* name) {
+        const auto* item = scroll->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return item && item->isVisible();
+    };
+    PreferenceStore::SetString("SOARIX_RULES_CONTENT", "One short rule.");
+    rules->Open(CommonRulesPopup::GameType::Soarix);
+    engine->UpdateLayouts();
+    EXPECT_FALSE(shown("ScrollBar")) << "a text that fits shows no bar";
+    EXPECT_FALSE(shown("FadeBottom"));
+
+    QString longRules;
+    for (int i = 0; i < 60; ++i)
+        longRules += QStringLiteral("Rule %1: the plane flies until it flies away.\n").arg(i);
+    PreferenceStore::SetString("SOARIX_RULES_CONTENT", longRules);
+    rules->Open(CommonRulesPopup::GameType::Soarix);
+    engine->UpdateLayouts();
+    EXPECT_TRUE(shown("ScrollBar"));
+    EXPECT_TRUE(shown("FadeBottom")) << "the last line shown fades: there is more below";
+    EXPECT_FALSE(shown("FadeTop"));
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_TRUE(shown("FadeTop"));
+    EXPECT_FALSE(shown("FadeBottom")) << "at the end nothing lies below";
 }
 
 }  // namespace

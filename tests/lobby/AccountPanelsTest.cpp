@@ -2,6 +2,7 @@
 
 #include "common/UserProfileCache.h"
 #include "lobby/DashboardManager.h"
+#include "ui/PanelHeader.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -153,6 +154,63 @@ TEST_F(AccountPanelsTest, TheBindingFormReadsIndianNumbers) {
     Type(profile->binding.phoneInputField, "09876543210");
     profile->binding.SendBindingOtp();
     EXPECT_EQ(Message(), "Please enter valid 10 digit phone number.");
+}
+
+// Seen by the player: shown, and neither it nor a parent faded out.
+bool Seen(const SceneObject* object) {
+    if (!object || !object->ActiveInHierarchy())
+        return false;
+    for (const QQuickItem* item = object; item; item = item->parentItem()) {
+        if (item->opacity() < 0.01)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(AccountPanelsTest, APopupOverAPopupShowsOnlyTheFrontCloseButton) {
+    profile->OpenProfilePanel();
+    ProfileEditor& editor = profile->editor;
+    editor.OpenAvatarSelectionPopup();
+    Step();
+    EXPECT_TRUE(Seen(editor.avatarPopupCloseButton));
+    EXPECT_FALSE(Seen(profile->profileCloseButton)) << "the profile's close button hides behind the avatars";
+    editor.CloseAvatarSelectionPopup();
+    Step();
+    EXPECT_TRUE(Seen(profile->profileCloseButton)) << "and comes back once they close";
+    profile->OpenBonusPopup();
+    Step();
+    EXPECT_FALSE(Seen(profile->profileCloseButton));
+}
+
+// The message lies clear of the popup's title bar, and with the keyboard up clear of the input being edited.
+TEST_F(AccountPanelsTest, TheMessageHidesNeitherTheTitleBarNorTheEditedInput) {
+    PhoneBinding& binding = profile->binding;
+    lobby->depositButton->Click();
+    const auto* header = binding.bindingPhonePopup->FindInChildren<PanelHeader>(true);
+    ASSERT_TRUE(header);
+    SceneObject* message = profile->commonErrorPopup->Object();
+    Type(binding.phoneInputField, "98111");
+    binding.SendBindingOtp();
+    Step();
+    ASSERT_TRUE(profile->commonErrorPopup->IsShown());
+    EXPECT_FALSE(message->WindowRect().intersects(header->WindowRect()))
+        << "the message covers the title bar of the popup it speaks for";
+
+    for (InputField* input : {binding.phoneInputField.data(), binding.referralInputField.data()}) {
+        profile->commonErrorPopup->Hide();
+        input->ReportFocus(true);
+        phone.ShowKeyboard(400);
+        Step(1.0 / 60, 60);  // the popup rises above the keyboard
+        binding.SendBindingOtp();
+        Step();
+        ASSERT_TRUE(profile->commonErrorPopup->IsShown());
+        EXPECT_FALSE(message->WindowRect().intersects(input->WindowRect()))
+            << input->Name().toStdString() << " is covered while it is edited";
+        EXPECT_LE(message->WindowRect().bottom(), 320) << "the message lies above the keyboard";
+        input->ReportFocus(false);
+        phone.HideKeyboard();
+        Step(1.0 / 60, 60);
+    }
 }
 
 TEST_F(AccountPanelsTest, AnAvatarTravelsAsARealPngAndReachesTheHeaderAndTheGames) {

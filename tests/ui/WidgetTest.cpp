@@ -6,6 +6,7 @@
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Picture.h"
+#include "ui/ScrollView.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
@@ -62,6 +63,40 @@ TEST_F(WidgetTest, AButtonClicksOnceAndOnlyWhenEveryGroupAllowsIt) {
     button->RemoveListener(&counter, &Counter::Count);
     Tap(centre);
     EXPECT_EQ(counter.clicks, 1);
+}
+
+// A finger that lands on a row and drags scrolls the list; the row neither clicks nor stays pressed.
+TEST_F(WidgetTest, AFingerDraggedFromARowScrollsTheListAndLeavesTheRowUnpressed) {
+    SceneObject* root = Build(R"(
+        ScrollView { name: "List"; size: Qt.size(400, 300)
+            SceneObject { anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                size: Qt.size(0, 1200)
+                ButtonBase { name: "Row"; anchorMin: Qt.point(0, 1); anchorMax: Qt.point(1, 1); pivot: Qt.point(0.5, 1)
+                             size: Qt.size(0, 200) }
+            }
+        }
+    )");
+    auto* list = qobject_cast<ScrollView*>(root->Find("List"));
+    auto* row = list ? list->FindInChildren<Button>(true) : nullptr;
+    ASSERT_TRUE(row);
+    Counter counter;
+    row->AddListener(&counter, &Counter::Count);
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QPoint at = row->WindowRect().center().toPoint();
+    QTest::touchEvent(window.get(), finger).press(0, at, window.get());
+    Step();
+    EXPECT_TRUE(row->Down());
+    for (int i = 0; i < 12; ++i) {
+        at.ry() -= 20;
+        QTest::touchEvent(window.get(), finger).move(0, at, window.get());
+        QTest::qWait(16);  // a flickable measures the finger's pace on the real clock
+        Step();
+    }
+    QTest::touchEvent(window.get(), finger).release(0, at, window.get());
+    Step();
+    EXPECT_LT(list->VerticalNormalizedPosition(), 0.9) << "the list follows the finger";
+    EXPECT_FALSE(row->Down());
+    EXPECT_EQ(counter.clicks, 0);
 }
 
 TEST_F(WidgetTest, AGroupThatDoesNotBlockLetsPressesThroughToWhatLiesBehind) {

@@ -8,6 +8,7 @@
 #include "ui/InputField.h"
 #include "ui/Label.h"
 
+#include <QtGui/qtestsupport_gui.h>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +33,12 @@ bool Shown(const QQuickItem* item) {
             return false;
     }
     return true;
+}
+
+// The monotonic clock that Node's process.hrtime reads too, so that a server on this machine can tell how long
+// a tapped request took to reach it.
+double MonotonicMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 SceneObject* AsObject(QObject* value) { return qobject_cast<SceneObject*>(value); }
@@ -127,11 +135,11 @@ void Driver::Execute(const QStringList& words, const QString& rest, const Reply&
         // "tap TARGET DX DY" taps that far from the centre, in window pixels: a row of a list that the
         // target lays out, for one.
         if (command == "tap")
-            return Press(words.size() >= 4 ? centre + QPointF(words[2].toDouble(), words[3].toDouble()) : centre, 1, {},
+            return Press(words.size() >= 4 ? centre + QPointF(words[2].toDouble(), words[3].toDouble()) : centre,
                          reply);
         if (words.size() < 4)
             return reply(Fail("usage: drag TARGET DX DY"));
-        return Press(centre, 8, {words[2].toDouble(), words[3].toDouble()}, reply);
+        return Drag(centre, {words[2].toDouble(), words[3].toDouble()}, reply);
     }
     if (command == "type") {
         for (const QChar character : rest)
@@ -313,34 +321,50 @@ QStringList Driver::ShownTexts() const {
     return texts;
 }
 
-void Driver::Press(QPointF at, int frames, QPointF moveBy, const Reply& reply) {
+// A press and, a frame later, a release at the same point: a tap.
+void Driver::Press(QPointF at, const Reply& reply) {
     QQuickWindow& window = shell.Window();
-    auto send = [&window](QEvent::Type type, QPointF position, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, position, position, window.mapToGlobal(position), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
+    auto send = [&window, at](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
         QGuiApplication::sendEvent(&window, &event);
     };
-    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    AfterFrames(1, [this, send, reply] {
+        const double releasedAt = MonotonicMilliseconds();
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        AfterFrames(1, [reply, releasedAt] { reply({{"releasedAt", releasedAt}}); });
+    });
+}
+
+// A finger on the glass: it goes down at `from`, moves `by` at a finger's pace over the frames that follow, rests
+// a moment and lifts. A list follows it as far as it moved, without flinging on, so that a journey knows where
+// it stops. It is a touch, delivered as the platform delivers one, so that a flickable takes it over from the
+// button it began on once it has moved far enough.
+void Driver::Drag(QPointF from, QPointF by, const Reply& reply) {
+    static QPointingDevice* const finger = QTest::createTouchDevice();
+    QQuickWindow* window = &shell.Window();
+    auto touch = [window](QEventPoint::State state, QPointF at) {
+        qt_handleTouchEventv2(window, finger, {QEventPoint(1, state, at, window->mapToGlobal(at))});
+    };
+    constexpr double pixelsPerFrame = 18;  // some 1,100 pixels a second at 60 frames a second
+    const int frames = std::max(8, int(std::ceil(std::hypot(by.x(), by.y()) / pixelsPerFrame)));
+    touch(QEventPoint::Pressed, from);
     auto step = std::make_shared<int>(0);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection =
-        connect(&shell.Scenes(), &Engine::FrameDone, this, [this, step, connection, frames, at, moveBy, send, reply] {
-            ++*step;
-            const QPointF position = at + moveBy * (double(*step) / frames);
-            if (*step < frames) {
-                send(QEvent::MouseMove, position, Qt::LeftButton);
-                return;
-            }
-            disconnect(*connection);
-            if (!moveBy.isNull())
-                send(QEvent::MouseMove, position, Qt::LeftButton);
-            // The monotonic clock that Node's process.hrtime reads too, so that a server on this machine can
-            // tell how long a tapped request took to reach it.
-            const double releasedAt =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-            send(QEvent::MouseButtonRelease, position, Qt::NoButton);
+    *connection = connect(&shell.Scenes(), &Engine::FrameDone, this, [=, this] {
+        ++*step;
+        const QPointF at = from + by * (double(*step) / frames);
+        touch(QEventPoint::Updated, at);
+        if (*step < frames)
+            return;
+        disconnect(*connection);
+        // A list flings on when the finger lifts within a tenth of a second of its last move.
+        QTimer::singleShot(150, this, [=, this] {
+            const double releasedAt = MonotonicMilliseconds();
+            touch(QEventPoint::Released, at);
             AfterFrames(1, [reply, releasedAt] { reply({{"releasedAt", releasedAt}}); });
         });
+    });
 }
 
 void Driver::Key(int key, const QString& text) {

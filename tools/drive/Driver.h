@@ -32,7 +32,8 @@ private:
     SceneObject* Resolve(const QString& target, QString& error) const;
     QJsonObject Describe(SceneObject* object) const;
     QStringList ShownTexts() const;
-    void Press(QPointF at, int frames, QPointF moveBy, const Reply& reply);
+    void Press(QPointF at, const Reply& reply);
+    void Drag(QPointF from, QPointF by, const Reply& reply);
     void AfterFrames(int frames, std::function<void()> then);
     void Key(int key, const QString& text);
     static QJsonObject Fail(const QString& error);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/SceneProperty.h"
+#include "ui/Button.h"
+
+#include <QRectF>
+
+#include <vector>
+
+// The header of a kit panel: its title bar and its close button. While another panel is shown over this one,
+// this one's close button hides, so that a popup over a popup shows one close button, the front one. The
+// message popup keeps clear of the headers of every shown panel.
+class PanelHeader : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(SceneObject, titleBar)
+    SCENE_REF(Button, closeButton)
+
+public:
+    // The headers of the panels shown now, in every loaded scene.
+    static std::vector<PanelHeader*> Shown();
+    // The title bar and the close button together, in window pixels.
+    QRectF WindowRect() const;
+    // Another shown panel is drawn over this one.
+    bool Covered() const;
+
+protected:
+    void OnEnable() override;
+    void AfterFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
