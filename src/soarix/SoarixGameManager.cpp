@@ -40,6 +40,13 @@ double Sane(double multiplier) { return std::isfinite(multiplier) ? std::min(mul
 
 }  // namespace
 
+void SoarixPart::Start(RoutineHandle& handle, Routine routine) { handle.Start(table, std::move(routine)); }
+
+SoarixGameManager::SoarixGameManager(QObject* parent) : Component(parent) {
+    for (SoarixPart* part : std::initializer_list<SoarixPart*>{&heartbeat})
+        part->Bind(this);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Life of the table
 
@@ -105,17 +112,16 @@ void SoarixGameManager::AfterFrame() {
 
 void SoarixGameManager::OnPause(bool paused) {
     if (paused) {
-        StopAutoBetHeartbeat();
+        heartbeat.StopAutoBetHeartbeat();
         Log::Info(QStringLiteral("SOARIX APP BACKGROUND -> Heartbeat stopped."));
     } else if (chips.isAutoMode && heartbeat.autoBetHeartbeatEnabled) {
         Log::Info(QStringLiteral("SOARIX APP FOREGROUND -> Heartbeat restarted."));
-        StartAutoBetHeartbeat();
+        heartbeat.StartAutoBetHeartbeat();
     }
 }
 
 void SoarixGameManager::OnDestroy() {
-    heartbeat.autoBetHeartbeatEnabled = false;
-    StopAutoBetHeartbeat();
+    heartbeat.EndSeries();
     round.countdownRoutine.Stop();
     DisconnectSoarixSocket();
     UnregisterButtons();
@@ -626,8 +632,7 @@ void SoarixGameManager::OnBetReply(QString betRoundId, double amountToPlace, QSt
     if (GameAudioManager* audio = Audio())
         audio->PlaySoarixBetPlace();
     if (Soarix::SameText(betType, "AUTO")) {
-        heartbeat.autoBetHeartbeatEnabled = true;
-        StartAutoBetHeartbeat();
+        heartbeat.BeginSeries();
     }
     SetText(chips.selectedAmountText, Soarix::AmountText(bet.placedBetAmount));
     bet.SetButtonText(QStringLiteral("CASH OUT"));
@@ -735,8 +740,7 @@ void SoarixGameManager::HandleAutoBetPlacedFromSocket(const Json::Value& payload
         round.currentState = RoundState::Betting;
     }
     if (series) {
-        heartbeat.autoBetHeartbeatEnabled = true;
-        StartAutoBetHeartbeat();
+        heartbeat.BeginSeries();
         chips.UpdateBetModeUI();
     } else {
         Log::Info(QStringLiteral("SOARIX AUTO BET: adopted after MANUAL was chosen; the mode stays MANUAL."));
@@ -818,7 +822,7 @@ void SoarixGameManager::HideMessage() {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Chips, modes and the auto-bet heartbeat
+// Chips and modes
 
 void SoarixGameManager::SelectBetAmount(double amount) {
     if (round.currentState != RoundState::Betting || bet.isBetPlaced || amount < SoarixBetSection::MinimumBetAmount)
@@ -846,8 +850,7 @@ void SoarixGameManager::ClearBet() {
 
 void SoarixGameManager::EnterManualMode() {
     chips.isAutoMode = false;
-    heartbeat.autoBetHeartbeatEnabled = false;
-    StopAutoBetHeartbeat();
+    heartbeat.EndSeries();
     chips.UpdateBetModeUI();
 }
 
@@ -863,12 +866,6 @@ void SoarixGameManager::SetAutoMode() {
     chips.UpdateBetModeUI();
     UpdateBetSectionState();  // and goes with AUTO, where it would do nothing
 }
-
-void SoarixGameManager::StartAutoBetHeartbeat() {
-    heartbeat.Start(*this, &chips.isAutoMode, [this] { return Service(); });
-}
-
-void SoarixGameManager::StopAutoBetHeartbeat() { heartbeat.Stop(); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Result history
@@ -1108,8 +1105,7 @@ void SoarixGameManager::OpenLobby() {
         return;
     chrome.isLeavingSoarix = true;
     CloseMoreMenu();
-    heartbeat.autoBetHeartbeatEnabled = false;
-    StopAutoBetHeartbeat();
+    heartbeat.EndSeries();
     round.countdownRoutine.Stop();
     round.countdownRoutine.Clear();
     round.socketFlightStarted = false;

@@ -38,7 +38,9 @@ class SoarixGameManager : public Component {
 public:
     using RoundState = SoarixRound::State;
 
-    explicit SoarixGameManager(QObject* parent = nullptr) : Component(parent) {}
+    explicit SoarixGameManager(QObject* parent = nullptr);
+
+    SoarixAPIService* Service();  // none outside a running app
 
     // Round flow: the six server events.
     void HandleRoundCreated(const Json::Value& payload);
@@ -80,7 +82,6 @@ protected:
 
 private:
     Routine StartGame();
-    SoarixAPIService* Service();
 
     // Round flow
     void RegisterSoarixSocket();
@@ -106,10 +107,6 @@ private:
     void ClearBetForNewRound();
     void EnterManualMode();
     void PlayBlastAtPlane();
-
-    // Heartbeat
-    void StartAutoBetHeartbeat();
-    void StopAutoBetHeartbeat();
 
     // History
     void LoadBetHistoryFromAPI();
