@@ -24,10 +24,6 @@ const QString StartsInText = QStringLiteral("Starts in");
 
 QString CashOutText(double multiplier) { return QStringLiteral("CASH OUT\n") + Soarix::MultiplierText(multiplier); }
 
-QString Dump(const Json::Value& value) {
-    return QString::fromStdString(value.dump(-1, ' ', false, Json::Value::error_handler_t::replace));
-}
-
 bool SucceededFlag(const Json::Value& body) {
     const Json::Value* success = Json::Find(body, "success");
     return success && success->is_boolean() && success->get<bool>();
@@ -35,15 +31,12 @@ bool SucceededFlag(const Json::Value& body) {
 
 GameAudioManager* Audio() { return GameAudioManager::Instance(); }
 
-// A multiplier the chart can hold; 0 for none.
-double Sane(double multiplier) { return std::isfinite(multiplier) ? std::min(multiplier, Soarix::MaxMultiplier) : 0; }
-
 }  // namespace
 
 void SoarixPart::Start(RoutineHandle& handle, Routine routine) { handle.Start(table, std::move(routine)); }
 
 SoarixGameManager::SoarixGameManager(QObject* parent) : Component(parent) {
-    for (SoarixPart* part : std::initializer_list<SoarixPart*>{&heartbeat})
+    for (SoarixPart* part : std::initializer_list<SoarixPart*>{&heartbeat, &history})
         part->Bind(this);
 }
 
@@ -96,7 +89,7 @@ Routine SoarixGameManager::StartGame() {
         Log::Warning(QStringLiteral("SOARIX: SoarixSocketManager not found; the table waits."));
     }
     LoadWalletBalanceFromAPI();
-    LoadBetHistoryFromAPI();
+    history.LoadBetHistoryFromAPI();
 }
 
 void SoarixGameManager::OnFrame() { CheckOutsideClick(); }
@@ -164,12 +157,12 @@ void SoarixGameManager::UnregisterSoarixSocket() {
 void SoarixGameManager::HandleRoundCreated(const Json::Value& payload) {
     if (!payload.is_object())
         return Log::Warning(QStringLiteral("SOARIX: HandleRoundCreated received null data."));
-    Log::Info(QStringLiteral("SOARIX ROUND CREATED: ") + Dump(payload));
+    Log::Info(QStringLiteral("SOARIX ROUND CREATED: ") + Soarix::Dump(payload));
     const QString status = Soarix::SocketText(payload, "status");
     const QString roundId = Soarix::SocketText(payload, "roundId");
     const int roundNumber = Json::Int(payload, "roundNumber");
     if (roundId.isEmpty())
-        return Log::Warning(QStringLiteral("SOARIX: roundId missing\n") + Dump(payload));
+        return Log::Warning(QStringLiteral("SOARIX: roundId missing\n") + Soarix::Dump(payload));
 
     const bool isNew = round.currentSocketRoundId.isEmpty() || !round.IsCurrent(roundId);
     const bool betting = Soarix::SameText(status, "BETTING");
@@ -188,13 +181,14 @@ void SoarixGameManager::HandleRoundCreated(const Json::Value& payload) {
     if (Soarix::SameText(status, "FLYING")) {
         round.roundLocked = true;
         round.roundCrashed = false;
-        const double multiplier = Sane(Soarix::FirstSocketNumber(payload, {"currentMultiplier", "multiplier"}));
+        const double multiplier =
+            Soarix::SaneMultiplier(Soarix::FirstSocketNumber(payload, {"currentMultiplier", "multiplier"}));
         StartSocketFlight();
         round.lastSocketMultiplier = std::max(multiplier, 1.0);
         SetText(round.flyingMultiplierText, Soarix::MultiplierText(round.lastSocketMultiplier));
     } else if (Soarix::SameText(status, "CRASHED") || Soarix::SameText(status, "SETTLED")) {
         const double multiplier =
-            Sane(Soarix::FirstSocketNumber(payload, {"crashPoint", "crashMultiplier", "multiplier"}));
+            Soarix::SaneMultiplier(Soarix::FirstSocketNumber(payload, {"crashPoint", "crashMultiplier", "multiplier"}));
         round.roundCrashed = true;
         FinishSocketRound(std::max(multiplier, 1.0));
     } else {
@@ -247,7 +241,7 @@ void SoarixGameManager::ShowWaitingDisplay(const QString& startsIn) {
 void SoarixGameManager::HandleSoarixBetting(const Json::Value& payload) {
     if (!payload.is_object())
         return;
-    Log::Info(QStringLiteral("SOARIX BETTING: ") + Dump(payload));
+    Log::Info(QStringLiteral("SOARIX BETTING: ") + Soarix::Dump(payload));
     const QString roundId = Soarix::SocketText(payload, "roundId");
     const int roundNumber = Json::Int(payload, "roundNumber");
     const QString status = Soarix::SocketText(payload, "status");
@@ -393,8 +387,8 @@ void SoarixGameManager::HandleMultiplierUpdated(const Json::Value& payload) {
     if (round.IsOtherRound(roundId))
         return Log::Warning(QStringLiteral("SOARIX: Old multiplier ignored. Current=") + round.currentSocketRoundId +
                             QStringLiteral(", Received=") + roundId);
-    const double multiplier =
-        Sane(Soarix::FirstSocketNumber(payload, {"multiplier", "currentMultiplier", "value", "multiplierValue"}));
+    const double multiplier = Soarix::SaneMultiplier(
+        Soarix::FirstSocketNumber(payload, {"multiplier", "currentMultiplier", "value", "multiplierValue"}));
     if (multiplier < 1)
         return;
     if (!round.socketFlightStarted) {
@@ -444,7 +438,7 @@ void SoarixGameManager::HandleRoundCrashed(const Json::Value& payload) {
         return Log::Warning(
             QStringLiteral("SOARIX: Duplicate crash ignored for round %1").arg(round.currentSocketRoundNumber));
     round.roundCrashed = true;
-    double multiplier = Sane(Soarix::FirstSocketNumber(
+    double multiplier = Soarix::SaneMultiplier(Soarix::FirstSocketNumber(
         payload, {"crashMultiplier", "crashPoint", "multiplier", "finalMultiplier", "value"}));
     if (multiplier < 1)
         multiplier = std::max(round.lastSocketMultiplier, 1.0);
@@ -454,7 +448,7 @@ void SoarixGameManager::HandleRoundCrashed(const Json::Value& payload) {
 void SoarixGameManager::HandleSoarixSettled(const Json::Value& payload) {
     if (!payload.is_object())
         return;
-    Log::Info(QStringLiteral("SOARIX SETTLED: ") + Dump(payload));
+    Log::Info(QStringLiteral("SOARIX SETTLED: ") + Soarix::Dump(payload));
     const QString roundId = Soarix::SocketText(payload, "roundId");
     if (round.IsOtherRound(roundId))
         return;
@@ -480,14 +474,7 @@ void SoarixGameManager::FinishSocketRound(double crashMultiplier) {
     plane.ShowWaitingPlane(false);
     round.ShowResult(crashMultiplier);
 
-    const QString key = round.currentSocketRoundId;
-    if (!key.isEmpty() && history.recordedRoundIds.contains(key))
-        return Log::Info(QStringLiteral("SOARIX: round %1 is already in the history.").arg(key));
-    if (!key.isEmpty())
-        history.recordedRoundIds.insert(key);
-    AppendHistory(crashMultiplier, true);
-    if (history.historyPanelController)
-        history.historyPanelController->AddHistory(crashMultiplier);
+    history.AddRoundResult(round.currentSocketRoundId, crashMultiplier);
 }
 
 void SoarixGameManager::PlayBlastAtPlane() {
@@ -619,7 +606,7 @@ void SoarixGameManager::OnBetReply(QString betRoundId, double amountToPlace, QSt
     }
     const QString betId = Soarix::PlacedBetId(*body);
     if (betId.isEmpty()) {
-        Log::Error(QStringLiteral("SOARIX: bet reply without a bet id: ") + Dump(*body));
+        Log::Error(QStringLiteral("SOARIX: bet reply without a bet id: ") + Soarix::Dump(*body));
         bet.SetButtonText(BetText);
         UpdateBetSectionState();
         return LoadWalletBalanceFromAPI();
@@ -694,7 +681,7 @@ void SoarixGameManager::OnCashoutReply(QString betId, bool success, const Json::
     if (const Json::Value* data = Json::Find(*body, "data"); data && data->is_object()) {
         win = Soarix::FirstSocketNumber(*data, {"winAmount"});
         if (Json::Find(*data, "multiplier")) {
-            if (const double sent = Sane(Soarix::FirstSocketNumber(*data, {"multiplier"})); sent >= 1)
+            if (const double sent = Soarix::SaneMultiplier(Soarix::FirstSocketNumber(*data, {"multiplier"})); sent >= 1)
                 multiplier = sent;
         }
     }
@@ -868,69 +855,6 @@ void SoarixGameManager::SetAutoMode() {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Result history
-
-void SoarixGameManager::LoadBetHistoryFromAPI() {
-    if (history.betHistoryApiLoading)
-        return;
-    SoarixAPIService* service = Service();
-    if (!service)
-        return Log::Error(QStringLiteral("SOARIX BET HISTORY: SoarixAPIService not found."));
-    history.betHistoryApiLoading = true;
-    QPointer<SoarixGameManager> self(this);
-    service->GetBetHistory([self](bool success, const Json::Value* body) {
-        if (!self)
-            return;
-        self->history.betHistoryApiLoading = false;
-        if (!success || !body)
-            return Log::Error(QStringLiteral("SOARIX BET HISTORY FAILED\n") +
-                              (body ? Dump(*body) : QStringLiteral("NULL RESPONSE")));
-        const Json::Value* list = Soarix::FindHistoryList(*body);
-        if (!list)
-            return Log::Warning(QStringLiteral("SOARIX BET HISTORY: History array response me nahi mili."));
-        self->ApplyBetHistory(*list);
-    });
-}
-
-void SoarixGameManager::ApplyBetHistory(const Json::Value& list) {
-    history.Clear();
-    std::vector<double> results;
-    for (auto record = list.rbegin(); record != list.rend(); ++record) {
-        const std::optional<double> crashPoint = Soarix::HistoryCrashPoint(*record);
-        if (!crashPoint)
-            continue;
-        results.push_back(*crashPoint);
-        if (const QString roundId = Soarix::SocketText(*record, "roundId"); !roundId.isEmpty())
-            history.recordedRoundIds.insert(roundId);
-    }
-    // Only the newest entries stay in the strip, so only those are made.
-    const std::size_t shown = std::min(results.size(), std::size_t(std::max(history.maximumHistoryItems, 0)));
-    for (std::size_t i = results.size() - shown; i < results.size(); ++i)
-        AppendHistory(results[i], false);
-    if (history.historyPanelController)
-        history.historyPanelController->SetHistory(results);
-    ScrollHistoryToEnd();
-}
-
-void SoarixGameManager::AppendHistory(double multiplier, bool scroll) {
-    history.AddHistoryResult(multiplier);
-    if (scroll)
-        ScrollHistoryToEnd();
-}
-
-void SoarixGameManager::ScrollHistoryToEnd() {
-    if (history.multiplierScrollRect)
-        history.scrollRoutine.Start(this, history.ScrollToEndNextFrame());
-}
-
-void SoarixGameManager::OpenHistoryPanel() {
-    CloseAllPopups();
-    SetObjectActive(history.historyPopupPanel, true);
-    if (history.historyPanelController)
-        history.historyPanelController->OpenHistory();
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // Scene shell
 
 void SoarixGameManager::RegisterButtons() {
@@ -952,7 +876,7 @@ void SoarixGameManager::RegisterButtons() {
     if (chrome.soundButton)
         chrome.soundButton->AddListener(this, &SoarixGameManager::ToggleSound);
     if (history.fullHistoryButton)
-        history.fullHistoryButton->AddListener(this, &SoarixGameManager::OpenHistoryPanel);
+        history.fullHistoryButton->AddListener(&history, &SoarixResultStrip::OpenHistoryPanel);
     if (chips.clearBetButton)
         chips.clearBetButton->AddListener(this, &SoarixGameManager::ClearBet);
     const auto chipButtons = chips.Chips();
@@ -986,7 +910,7 @@ void SoarixGameManager::UnregisterButtons() {
     if (chrome.soundButton)
         chrome.soundButton->RemoveListener(this, &SoarixGameManager::ToggleSound);
     if (history.fullHistoryButton)
-        history.fullHistoryButton->RemoveListener(this, &SoarixGameManager::OpenHistoryPanel);
+        history.fullHistoryButton->RemoveListener(&history, &SoarixResultStrip::OpenHistoryPanel);
     if (chips.clearBetButton)
         chips.clearBetButton->RemoveListener(this, &SoarixGameManager::ClearBet);
 }

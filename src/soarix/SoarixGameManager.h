@@ -60,7 +60,6 @@ public:
     void OpenRules();
     void ToggleMusic();
     void ToggleSound();
-    void OpenHistoryPanel();
     void OpenLobby();
 
     void SetBalance(double balance);
@@ -69,6 +68,7 @@ public:
     void ShowMessage(const QString& text);
     void HideMessage();
     void LoadWalletBalanceFromAPI();
+    void CloseAllPopups();
 
 protected:
     void OnCreate() override;
@@ -108,19 +108,12 @@ private:
     void EnterManualMode();
     void PlayBlastAtPlane();
 
-    // History
-    void LoadBetHistoryFromAPI();
-    void ApplyBetHistory(const Json::Value& list);
-    void AppendHistory(double multiplier, bool scroll);
-    void ScrollHistoryToEnd();
-
     // Shell
     void RegisterButtons();
     void UnregisterButtons();
     void HideAllPanels();
     void CheckOutsideClick();
     void HandleOutsideClick(QPointF windowPoint);
-    void CloseAllPopups();
     void CloseMoreMenu() { SetObjectActive(chrome.moreMenuPanel, false); }
     void UpdateMusicIcons();
     void UpdateSoundIcons();

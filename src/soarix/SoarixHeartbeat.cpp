@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "soarix/SoarixAPIService.h"
 #include "soarix/SoarixGameManager.h"
+#include "soarix/SoarixRules.h"
 
 #include <QPointer>
 
@@ -53,9 +54,7 @@ void SoarixHeartbeat::Send(SoarixAPIService* service) {
         if (!self)
             return;
         self->autoBetHeartbeatRequestRunning = false;
-        const QString reply =
-            body ? QString::fromStdString(body->dump(-1, ' ', false, Json::Value::error_handler_t::replace))
-                 : QStringLiteral("NULL RESPONSE");
+        const QString reply = body ? Soarix::Dump(*body) : QStringLiteral("NULL RESPONSE");
         if (success)
             Log::Info(QStringLiteral("SOARIX HEARTBEAT: ") + reply);
         else
