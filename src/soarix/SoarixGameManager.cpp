@@ -5,7 +5,6 @@
 #include "base/NumberFormat.h"
 #include "base/Text.h"
 #include "common/CommonErrorPopup.h"
-#include "common/CommonRulesPopup.h"
 #include "common/GameAudioManager.h"
 #include "common/UserProfileCache.h"
 #include "engine/Engine.h"
@@ -36,7 +35,7 @@ GameAudioManager* Audio() { return GameAudioManager::Instance(); }
 void SoarixPart::Start(RoutineHandle& handle, Routine routine) { handle.Start(table, std::move(routine)); }
 
 SoarixGameManager::SoarixGameManager(QObject* parent) : Component(parent) {
-    for (SoarixPart* part : std::initializer_list<SoarixPart*>{&heartbeat, &history})
+    for (SoarixPart* part : std::initializer_list<SoarixPart*>{&heartbeat, &history, &chrome})
         part->Bind(this);
 }
 
@@ -46,10 +45,10 @@ SoarixGameManager::SoarixGameManager(QObject* parent) : Component(parent) {
 void SoarixGameManager::OnCreate() {
     RegisterButtons();
     chips.CacheChipOriginalScales();
-    HideAllPanels();
+    chrome.HideAllPanels();
     plane.CaptureStartPoses();
-    UpdateMusicIcons();
-    UpdateSoundIcons();
+    chrome.UpdateMusicIcons();
+    chrome.UpdateSoundIcons();
     chips.SetDefaultChipSelection();
     EnterManualMode();
     UpdateBetSectionState();
@@ -60,12 +59,12 @@ void SoarixGameManager::OnCreate() {
 }
 
 void SoarixGameManager::OnEnable() {
-    UserProfileCache::OnProfileImageChanged.Add(this, &SoarixGameManager::HandleProfileImageChanged);
-    LoadCachedProfileImage();
+    UserProfileCache::OnProfileImageChanged.Add(&chrome, &SoarixTableChrome::HandleProfileImageChanged);
+    chrome.LoadCachedProfileImage();
 }
 
 void SoarixGameManager::OnDisable() {
-    UserProfileCache::OnProfileImageChanged.Remove(this, &SoarixGameManager::HandleProfileImageChanged);
+    UserProfileCache::OnProfileImageChanged.Remove(&chrome, &SoarixTableChrome::HandleProfileImageChanged);
 }
 
 void SoarixGameManager::OnStart() { StartRoutine(StartGame()); }
@@ -92,7 +91,7 @@ Routine SoarixGameManager::StartGame() {
     history.LoadBetHistoryFromAPI();
 }
 
-void SoarixGameManager::OnFrame() { CheckOutsideClick(); }
+void SoarixGameManager::OnFrame() { chrome.CheckOutsideClick(); }
 
 void SoarixGameManager::AfterFrame() {
     if (round.currentState == RoundState::Betting || round.isPlanePreparing)
@@ -858,23 +857,11 @@ void SoarixGameManager::SetAutoMode() {
 // Scene shell
 
 void SoarixGameManager::RegisterButtons() {
-    if (chrome.moreButton)
-        chrome.moreButton->AddListener(this, &SoarixGameManager::ToggleMoreMenu);
+    chrome.ListenToButtons(true);
     for (Button* exit : {chrome.lobbyButton.data(), chrome.backButton.data()}) {
         if (exit)
             exit->AddListener(this, &SoarixGameManager::OpenLobby);
     }
-    if (chrome.ruleButton)
-        chrome.ruleButton->AddListener(this, &SoarixGameManager::OpenRules);
-    if (chrome.musicButton) {
-        chrome.musicButton->SetInteractable(true);
-        chrome.musicButton->RemoveListener(this, &SoarixGameManager::ToggleMusic);
-        chrome.musicButton->AddListener(this, &SoarixGameManager::ToggleMusic);
-    } else {
-        Log::Error(QStringLiteral("SOARIX: music button missing."));
-    }
-    if (chrome.soundButton)
-        chrome.soundButton->AddListener(this, &SoarixGameManager::ToggleSound);
     if (history.fullHistoryButton)
         history.fullHistoryButton->AddListener(&history, &SoarixResultStrip::OpenHistoryPanel);
     if (chips.clearBetButton)
@@ -897,138 +884,22 @@ void SoarixGameManager::RegisterButtons() {
 }
 
 void SoarixGameManager::UnregisterButtons() {
-    if (chrome.moreButton)
-        chrome.moreButton->RemoveListener(this, &SoarixGameManager::ToggleMoreMenu);
+    chrome.ListenToButtons(false);
     for (Button* exit : {chrome.lobbyButton.data(), chrome.backButton.data()}) {
         if (exit)
             exit->RemoveListener(this, &SoarixGameManager::OpenLobby);
     }
-    if (chrome.ruleButton)
-        chrome.ruleButton->RemoveListener(this, &SoarixGameManager::OpenRules);
-    if (chrome.musicButton)
-        chrome.musicButton->RemoveListener(this, &SoarixGameManager::ToggleMusic);
-    if (chrome.soundButton)
-        chrome.soundButton->RemoveListener(this, &SoarixGameManager::ToggleSound);
     if (history.fullHistoryButton)
         history.fullHistoryButton->RemoveListener(&history, &SoarixResultStrip::OpenHistoryPanel);
     if (chips.clearBetButton)
         chips.clearBetButton->RemoveListener(this, &SoarixGameManager::ClearBet);
 }
 
-void SoarixGameManager::HideAllPanels() {
-    SetObjectActive(history.historyPopupPanel, false);
-    SetObjectActive(chrome.loadingPanel, false);
-    SetObjectActive(feedback.winPopupPanel, false);
-    HideMessage();
-    CloseMoreMenu();
-}
-
-void SoarixGameManager::CheckOutsideClick() {
-    const FrameInput& input = Engine::Current()->Input();
-    if (input.pointerPressed)
-        HandleOutsideClick(input.pointerPosition);
-}
-
-void SoarixGameManager::HandleOutsideClick(QPointF windowPoint) {
-    if (history.historyPopupPanel && history.historyPopupPanel->ActiveInHierarchy()) {
-        SoarixHistoryPanel* panel = history.historyPanelController;
-        if (panel && panel->Object() && !panel->Object()->ContainsWindowPoint(windowPoint))
-            CloseAllPopups();
-        return;
-    }
-    SceneObject* menu = chrome.moreMenuPanel;
-    if (!menu || !menu->ActiveInHierarchy() || menu->ContainsWindowPoint(windowPoint))
-        return;
-    // The more button closes the menu by its own click; closing it here too would let that click reopen it.
-    if (chrome.moreButton && chrome.moreButton->ContainsWindowPoint(windowPoint))
-        return;
-    CloseMoreMenu();
-}
-
-void SoarixGameManager::CloseAllPopups() {
-    if (history.historyPanelController)
-        history.historyPanelController->CloseHistory();
-    SetObjectActive(history.historyPopupPanel, false);
-    HideMessage();
-}
-
-void SoarixGameManager::ToggleMoreMenu() {
-    SceneObject* menu = chrome.moreMenuPanel;
-    if (!menu)
-        return;
-    menu->SetActive(!menu->ActiveSelf());
-    if (menu->ActiveSelf()) {
-        menu->SetAsLastSibling();
-        UpdateMusicIcons();
-        UpdateSoundIcons();
-    }
-}
-
-void SoarixGameManager::UpdateMusicIcons() {
-    if (GameAudioManager* audio = Audio()) {
-        SetObjectActive(chrome.musicOnIcon, audio->IsMusicOn());
-        SetObjectActive(chrome.musicOffIcon, !audio->IsMusicOn());
-    }
-}
-
-void SoarixGameManager::UpdateSoundIcons() {
-    if (GameAudioManager* audio = Audio()) {
-        SetObjectActive(chrome.soundOnIcon, audio->IsSoundOn());
-        SetObjectActive(chrome.soundOffIcon, !audio->IsSoundOn());
-    }
-}
-
-void SoarixGameManager::ToggleMusic() {
-    GameAudioManager* audio = Audio();
-    if (!audio)
-        return Log::Error(QStringLiteral("SOARIX: GameAudioManager not found."));
-    audio->ToggleMusic();
-    UpdateMusicIcons();
-}
-
-void SoarixGameManager::ToggleSound() {
-    GameAudioManager* audio = Audio();
-    if (!audio)
-        return Log::Warning(QStringLiteral("SOARIX: GameAudioManager not found."));
-    audio->SetSoundEnabled(!audio->IsSoundOn());
-    UpdateSoundIcons();
-}
-
-void SoarixGameManager::OpenRules() {
-    CloseMoreMenu();
-    CommonRulesPopup* rules = chrome.commonRulesPopup;
-    if (!rules)
-        rules = chrome.commonRulesPopup = Engine::Current()->FindFirst<CommonRulesPopup>();
-    if (!rules)
-        return Log::Error(QStringLiteral("SOARIX: CommonRulesPopup not found."));
-    SceneObject* sheet = rules->Object();
-    for (SceneObject* parent = sheet->Parent(); parent; parent = parent->Parent())
-        SetObjectActive(parent, true);
-    SetObjectActive(sheet, true);
-    sheet->SetAsLastSibling();
-    rules->Open(CommonRulesPopup::GameType::Soarix);
-}
-
-void SoarixGameManager::LoadCachedProfileImage() {
-    if (!chrome.profileImage)
-        return;
-    const Texture cached = UserProfileCache::ProfileSprite();
-    if (!cached.IsNull())
-        chrome.ShowProfileSprite(cached);
-    else if (!chrome.defaultProfileSprite.isEmpty())
-        chrome.ShowProfileSprite(chrome.defaultProfileSprite);
-}
-
-void SoarixGameManager::HandleProfileImageChanged(const Texture& sprite) {
-    if (chrome.profileImage && !sprite.IsNull())
-        chrome.ShowProfileSprite(sprite);
-}
-
 void SoarixGameManager::OpenLobby() {
     if (chrome.isLeavingSoarix)
         return;
     chrome.isLeavingSoarix = true;
-    CloseMoreMenu();
+    chrome.CloseMoreMenu();
     heartbeat.EndSeries();
     round.countdownRoutine.Stop();
     round.countdownRoutine.Clear();

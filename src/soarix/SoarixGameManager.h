@@ -15,7 +15,6 @@
 #include "soarix/SoarixTableChrome.h"
 
 class SoarixAPIService;
-class Texture;
 class SoarixSocketManager;
 
 // The crash game's table. The server runs every round and tells it over the socket; the player bets during
@@ -56,19 +55,12 @@ public:
     void ClearBet();
     void SetManualMode();
     void SetAutoMode();
-    void ToggleMoreMenu();
-    void OpenRules();
-    void ToggleMusic();
-    void ToggleSound();
     void OpenLobby();
 
     void SetBalance(double balance);
-    void ShowLoading() { SetObjectActive(chrome.loadingPanel, true); }
-    void HideLoading() { SetObjectActive(chrome.loadingPanel, false); }
     void ShowMessage(const QString& text);
     void HideMessage();
     void LoadWalletBalanceFromAPI();
-    void CloseAllPopups();
 
 protected:
     void OnCreate() override;
@@ -111,14 +103,6 @@ private:
     // Shell
     void RegisterButtons();
     void UnregisterButtons();
-    void HideAllPanels();
-    void CheckOutsideClick();
-    void HandleOutsideClick(QPointF windowPoint);
-    void CloseMoreMenu() { SetObjectActive(chrome.moreMenuPanel, false); }
-    void UpdateMusicIcons();
-    void UpdateSoundIcons();
-    void LoadCachedProfileImage();
-    void HandleProfileImageChanged(const Texture& sprite);
     void DisconnectSoarixSocket();
     double Realtime() const;
 

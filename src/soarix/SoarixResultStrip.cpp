@@ -95,7 +95,7 @@ void SoarixResultStrip::ScrollHistoryToEnd() {
 }
 
 void SoarixResultStrip::OpenHistoryPanel() {
-    table->CloseAllPopups();
+    table->chrome.CloseAllPopups();
     SetObjectActive(historyPopupPanel, true);
     if (historyPanelController)
         historyPanelController->OpenHistory();
