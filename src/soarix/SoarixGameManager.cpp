@@ -17,16 +17,9 @@
 
 namespace {
 
-const QString BetText = QStringLiteral("BET");
-const QString BetPlacedText = QStringLiteral("BET PLACED");
+const QString& BetText = SoarixBetSection::BetText;
+const QString& BetPlacedText = SoarixBetSection::BetPlacedText;
 const QString StartsInText = QStringLiteral("Starts in");
-
-QString CashOutText(double multiplier) { return QStringLiteral("CASH OUT\n") + Soarix::MultiplierText(multiplier); }
-
-bool SucceededFlag(const Json::Value& body) {
-    const Json::Value* success = Json::Find(body, "success");
-    return success && success->is_boolean() && success->get<bool>();
-}
 
 GameAudioManager* Audio() { return GameAudioManager::Instance(); }
 
@@ -35,7 +28,7 @@ GameAudioManager* Audio() { return GameAudioManager::Instance(); }
 void SoarixPart::Start(RoutineHandle& handle, Routine routine) { handle.Start(table, std::move(routine)); }
 
 SoarixGameManager::SoarixGameManager(QObject* parent) : Component(parent) {
-    for (SoarixPart* part : std::initializer_list<SoarixPart*>{&heartbeat, &history, &chrome})
+    for (SoarixPart* part : std::initializer_list<SoarixPart*>{&bet, &heartbeat, &history, &chrome})
         part->Bind(this);
 }
 
@@ -51,7 +44,7 @@ void SoarixGameManager::OnCreate() {
     chrome.UpdateSoundIcons();
     chips.SetDefaultChipSelection();
     EnterManualMode();
-    UpdateBetSectionState();
+    bet.UpdateBetSectionState();
     feedback.CaptureRestingPoses(bet.betButton, chips.selectedAmountText);
     SetObjectActive(plane.blastContainer, false);
     if (plane.blastImage)
@@ -87,7 +80,7 @@ Routine SoarixGameManager::StartGame() {
     } else {
         Log::Warning(QStringLiteral("SOARIX: SoarixSocketManager not found; the table waits."));
     }
-    LoadWalletBalanceFromAPI();
+    bet.LoadWalletBalanceFromAPI();
     history.LoadBetHistoryFromAPI();
 }
 
@@ -209,7 +202,7 @@ void SoarixGameManager::OpenBettingRound(const QString& roundId, int roundNumber
     if (kept)
         Log::Info(QStringLiteral("SOARIX: bet %1 of round #%2 preserved.").arg(bet.currentBetId).arg(roundNumber));
     else
-        ClearBetForNewRound();
+        bet.ClearBetForNewRound();
     // A request still running for this very round keeps its busy flag, so that no second bet goes out for it.
     if (!sameRound) {
         bet.isBetApiRunning = false;
@@ -218,18 +211,12 @@ void SoarixGameManager::OpenBettingRound(const QString& roundId, int roundNumber
     feedback.HideWinPopup();
     chips.UpdateSelectedBetText();
     bet.SetButtonText(kept ? BetPlacedText : BetText);
-    UpdateBetSectionState();
+    bet.UpdateBetSectionState();
     // The balance shown may be older than a stake or a payout that the lost answer would have brought.
     if (bet.walletUnanswered)
-        LoadWalletBalanceFromAPI();
+        bet.LoadWalletBalanceFromAPI();
     ShowWaitingDisplay(StartsInText);
     plane.ResetRotationArrows();
-}
-
-void SoarixGameManager::ClearBetForNewRound() {
-    bet.ClearBet();
-    if (!chips.isAutoMode)
-        chips.SetDefaultChipSelection();
 }
 
 void SoarixGameManager::ShowWaitingDisplay(const QString& startsIn) {
@@ -249,7 +236,7 @@ void SoarixGameManager::HandleSoarixBetting(const Json::Value& payload) {
     if (Soarix::SameText(status, "PLACED")) {
         const Json::Value* userBet = Json::Find(payload, "userBet");
         if (Soarix::SameText(Soarix::SocketText(payload, "autoBetStatus"), "AUTO") && userBet && userBet->is_object())
-            HandleAutoBetPlacedFromSocket(payload);
+            bet.HandleAutoBetPlacedFromSocket(payload);
         else
             Log::Warning(QStringLiteral("SOARIX: PLACED event received but AUTO bet data missing."));
         return;
@@ -271,7 +258,7 @@ void SoarixGameManager::HandleSoarixBetting(const Json::Value& payload) {
         round.ClearFlight();
         const bool kept = bet.KeepsBetFor(roundId);
         if (!kept) {
-            ClearBetForNewRound();
+            bet.ClearBetForNewRound();
             bet.isBetApiRunning = false;
             bet.isCashoutApiRunning = false;
         }
@@ -293,13 +280,13 @@ void SoarixGameManager::HandleSoarixBetting(const Json::Value& payload) {
 
     if (remaining <= 0) {
         Log::Warning(QStringLiteral("SOARIX BETTING: remainingMilliseconds invalid."));
-        return UpdateBetSectionState();
+        return bet.UpdateBetSectionState();
     }
     round.bettingCountdownTotalTime = round.totalBettingDuration;
     round.bettingCountdownEndRealtime = Realtime() + double(remaining) / 1000;
     if (!round.countdownRoutine.Running())
         round.countdownRoutine.Start(this, SocketBettingCountdown());
-    UpdateBetSectionState();
+    bet.UpdateBetSectionState();
 }
 
 Routine SoarixGameManager::SocketBettingCountdown() {
@@ -324,7 +311,7 @@ void SoarixGameManager::StartPlanePreparingState() {
     round.currentState = RoundState::Waiting;
     round.roundLocked = true;
     round.isPlanePreparing = true;
-    UpdateBetSectionState();
+    bet.UpdateBetSectionState();
     ShowWaitingDisplay(QStringLiteral("Preparing for takeoff..."));
     round.ShowCountdown(QString(), 0);
 }
@@ -360,9 +347,9 @@ void SoarixGameManager::StartSocketFlight() {
     round.currentState = RoundState::Flying;
     if (GameAudioManager* audio = Audio())
         audio->PlaySoarixFlightStart();
-    UpdateBetSectionState();
+    bet.UpdateBetSectionState();
     if (bet.HoldsUncashedBet(round.currentSocketRoundId) && !bet.isCashoutApiRunning) {
-        bet.SetButtonText(CashOutText(1));
+        bet.SetButtonText(SoarixBetSection::CashOutText(1));
         bet.SetButtonInteractable(true);
     } else {
         bet.SetButtonInteractable(false);
@@ -406,9 +393,9 @@ void SoarixGameManager::HandleMultiplierUpdated(const Json::Value& payload) {
     round.lastSocketMultiplier = multiplier;
 
     if (bet.HoldsUncashedBet(round.currentSocketRoundId))
-        bet.SetButtonText(CashOutText(multiplier));
+        bet.SetButtonText(SoarixBetSection::CashOutText(multiplier));
     // On exactly when a tap cashes out, as the tap decides it.
-    bet.SetButtonInteractable(CanCashOut(false));
+    bet.SetButtonInteractable(bet.CanCashOut(false));
     UpdateDynamicAxis(multiplier, clock);
     SetText(round.flyingMultiplierText, Soarix::MultiplierText(multiplier));
     if (round.graphGraphic)
@@ -454,7 +441,7 @@ void SoarixGameManager::HandleSoarixSettled(const Json::Value& payload) {
     round.socketFlightStarted = false;
     round.roundLocked = true;
     round.roundCrashed = true;
-    UpdateBetSectionState();
+    bet.UpdateBetSectionState();
 }
 
 void SoarixGameManager::FinishSocketRound(double crashMultiplier) {
@@ -463,7 +450,7 @@ void SoarixGameManager::FinishSocketRound(double crashMultiplier) {
     round.resultShown = true;
     if (GameAudioManager* audio = Audio())
         audio->PlaySoarixCrash();
-    UpdateBetSectionState();
+    bet.UpdateBetSectionState();
     SetObjectActive(plane.planeGlowImage, false);
     if (plane.planeContainer) {
         PlayBlastAtPlane();
@@ -514,299 +501,6 @@ void SoarixGameManager::ResetRoundVisualsForTimer() {
 // ---------------------------------------------------------------------------------------------------------------
 // Bets, cash-out and wallet
 
-bool SoarixGameManager::CanCashOut(bool evenAfterCrash) const {
-    return round.currentState == RoundState::Flying && (evenAfterCrash || !round.roundCrashed) &&
-           bet.HoldsUncashedBet(round.currentSocketRoundId) && !bet.isCashoutApiRunning;
-}
-
-void SoarixGameManager::UpdateBetSectionState() {
-    const bool bettingOpen = round.currentState == RoundState::Betting && !round.roundLocked && !round.roundCrashed &&
-                             !bet.isBetPlaced && !bet.isBetApiRunning;
-    bet.SetButtonInteractable(bettingOpen || CanCashOut(false));
-    chips.EnableControls(bettingOpen);
-}
-
-void SoarixGameManager::OnBetButtonClicked() {
-    Log::Info(QStringLiteral("SOARIX BET BUTTON: state=%1 round=%2 betPlaced=%3 betId=%4 cashedOut=%5")
-                  .arg(int(round.currentState))
-                  .arg(round.currentSocketRoundId)
-                  .arg(bet.isBetPlaced)
-                  .arg(bet.currentBetId)
-                  .arg(bet.isCashedOut));
-    if (CanCashOut(true))
-        return CashoutCurrentBet();
-    if (round.currentState == RoundState::Betting)
-        return PlaceBet();
-    Log::Warning(QStringLiteral("SOARIX: Bet/Cashout button currently unavailable."));
-}
-
-void SoarixGameManager::PlaceBet() {
-    if (round.currentState != RoundState::Betting) {
-        if (round.currentState == RoundState::Flying)
-            return CashoutCurrentBet();
-        return ShowMessage(QStringLiteral("Betting is currently closed."));
-    }
-    if (bet.isBetPlaced)
-        return ShowMessage(QStringLiteral("Bet already placed."));
-    if (bet.isBetApiRunning)
-        return;
-    const double amount = chips.selectedBetAmount;
-    if (amount < SoarixBetSection::MinimumBetAmount) {
-        ShowMessage(
-            QStringLiteral("Minimum bet amount is %1.").arg(FormatNumber(SoarixBetSection::MinimumBetAmount, "0.##")));
-        return feedback.PlayInvalidBet(*this, bet.betButton);
-    }
-    const Decimal stake = Decimal::FromDouble(amount).value_or(Decimal::Max());
-    if (bet.currentWalletBalance > Decimal() && stake > bet.currentWalletBalance) {
-        ShowMessage(QStringLiteral("Insufficient wallet balance."));
-        return feedback.PlayInvalidBet(*this, bet.betButton);
-    }
-    SoarixAPIService* service = Service();
-    if (!service)
-        return ShowMessage(QStringLiteral("Unable to connect to Soarix service."));
-
-    const QString betRoundId = round.currentSocketRoundId;
-    const QString betType = chips.isAutoMode ? QStringLiteral("AUTO") : QStringLiteral("MANUAL");
-    bet.isBetApiRunning = true;
-    // The request goes out before the button changes, as a cash-out does: the countdown may be about to end.
-    QPointer<SoarixGameManager> self(this);
-    service->PlaceBet(amount, betType, [self, betRoundId, amount, betType](bool success, const Json::Value* body) {
-        if (self)
-            self->OnBetReply(betRoundId, amount, betType, success, body);
-    });
-    if (!bet.isBetApiRunning)
-        return;  // refused at once; the reply has set the button
-    bet.SetButtonText(QStringLiteral("PLACING..."));
-    UpdateBetSectionState();
-}
-
-void SoarixGameManager::OnBetReply(QString betRoundId, double amountToPlace, QString betType, bool success,
-                                   const Json::Value* body) {
-    bet.isBetApiRunning = false;
-    const QString failed = QStringLiteral("Unable to place bet. Please try again.");
-    // A request that got no answer may still have reached the server and taken the stake: the wallet tells.
-    auto refuse = [this](const QString& message) {
-        ShowMessage(message);
-        bet.SetButtonText(BetText);
-        UpdateBetSectionState();
-        LoadWalletBalanceFromAPI();
-    };
-    if (!body)
-        return refuse(failed);
-    const ApiAnswer answer(*body);
-    if (!success)
-        return refuse(answer.Message(failed));
-    if (!SucceededFlag(*body))
-        return refuse(answer.Message(QStringLiteral("Bet failed.")));
-    if (!betRoundId.isEmpty() && !round.currentSocketRoundId.isEmpty() && betRoundId != round.currentSocketRoundId) {
-        Log::Warning(QStringLiteral("SOARIX: bet reply of round %1 came in round %2; not adopted.")
-                         .arg(betRoundId, round.currentSocketRoundId));
-        return LoadWalletBalanceFromAPI();
-    }
-    const QString betId = Soarix::PlacedBetId(*body);
-    if (betId.isEmpty()) {
-        Log::Error(QStringLiteral("SOARIX: bet reply without a bet id: ") + Soarix::Dump(*body));
-        bet.SetButtonText(BetText);
-        UpdateBetSectionState();
-        return LoadWalletBalanceFromAPI();
-    }
-    bet.currentBetId = betId;
-    bet.currentBetRoundId = betRoundId;
-    bet.isBetPlaced = true;
-    bet.placedBetAmount = amountToPlace;
-    bet.isCashedOut = false;
-    if (GameAudioManager* audio = Audio())
-        audio->PlaySoarixBetPlace();
-    if (Soarix::SameText(betType, "AUTO")) {
-        heartbeat.BeginSeries();
-    }
-    SetText(chips.selectedAmountText, Soarix::AmountText(bet.placedBetAmount));
-    bet.SetButtonText(QStringLiteral("CASH OUT"));
-    feedback.PlayBetPlaced(*this, bet.betButton);
-    UpdateBetSectionState();
-    LoadWalletBalanceFromAPI();
-}
-
-void SoarixGameManager::CashoutCurrentBet() {
-    if (round.currentState != RoundState::Flying)
-        return ShowMessage(QStringLiteral("Cashout is only available while plane is flying."));
-    if (!bet.isBetPlaced)
-        return ShowMessage(QStringLiteral("No active bet found."));
-    if (bet.isCashedOut || bet.isCashoutApiRunning)
-        return;
-    if (bet.currentBetId.isEmpty()) {
-        Log::Error(QStringLiteral("SOARIX CASHOUT: the bet has no id."));
-        return ShowMessage(QStringLiteral("Bet information not found."));
-    }
-    SoarixAPIService* service = Service();
-    if (!service)
-        return ShowMessage(QStringLiteral("Unable to connect to Soarix service."));
-    bet.isCashoutApiRunning = true;
-    // Every moment costs the player money at this point: the request goes out before the button changes.
-    const QString betId = bet.currentBetId;
-    QPointer<SoarixGameManager> self(this);
-    service->Cashout(betId, [self, betId](bool success, const Json::Value* body) {
-        if (self)
-            self->OnCashoutReply(betId, success, body);
-    });
-    bet.SetButtonInteractable(false);
-    bet.SetButtonText(QStringLiteral("CASHING OUT..."));
-}
-
-void SoarixGameManager::OnCashoutReply(QString betId, bool success, const Json::Value* body) {
-    // A reply can outlive its bet; it must not touch the bet or the button of the next one.
-    if (!bet.isBetPlaced || betId != bet.currentBetId) {
-        Log::Warning(QStringLiteral("SOARIX CASHOUT: reply for bet %1 came after it was replaced.").arg(betId));
-        if (success && body && SucceededFlag(*body))
-            LoadWalletBalanceFromAPI();
-        return;
-    }
-    bet.isCashoutApiRunning = false;
-    if (!success || !body || !SucceededFlag(*body)) {
-        const QString message =
-            body ? ApiAnswer(*body).Message(QStringLiteral("Cashout failed.")) : QStringLiteral("Cashout failed.");
-        Log::Warning(QStringLiteral("SOARIX CASHOUT FAILED: ") + message);
-        ShowMessage(message);
-        bet.SetButtonText(CashOutText(round.lastSocketMultiplier));
-        UpdateBetSectionState();
-        // A cash-out that got no answer may have been paid all the same.
-        return LoadWalletBalanceFromAPI();
-    }
-    bet.isCashedOut = true;
-    if (GameAudioManager* audio = Audio())
-        audio->PlaySoarixCashout();
-    double win = 0;
-    double multiplier = round.lastSocketMultiplier;
-    if (const Json::Value* data = Json::Find(*body, "data"); data && data->is_object()) {
-        win = Soarix::FirstSocketNumber(*data, {"winAmount"});
-        if (Json::Find(*data, "multiplier")) {
-            if (const double sent = Soarix::SaneMultiplier(Soarix::FirstSocketNumber(*data, {"multiplier"})); sent >= 1)
-                multiplier = sent;
-        }
-    }
-    feedback.ShowWinPopup(*this, win, multiplier);
-    bet.SetButtonText(QStringLiteral("CASHED OUT"));
-    bet.SetButtonInteractable(false);
-    LoadWalletBalanceFromAPI();
-}
-
-void SoarixGameManager::HandleAutoBetPlacedFromSocket(const Json::Value& payload) {
-    const QString roundId = Soarix::SocketText(payload, "roundId");
-    const int roundNumber = Json::Int(payload, "roundNumber");
-    if (!Soarix::SameText(Soarix::SocketText(payload, "status"), "PLACED") ||
-        !Soarix::SameText(Soarix::SocketText(payload, "autoBetStatus"), "AUTO"))
-        return;
-    const Json::Value* userBet = Json::Find(payload, "userBet");
-    if (!userBet || !userBet->is_object())
-        return Log::Warning(QStringLiteral("SOARIX AUTO BET: userBet missing."));
-    const QString betId =
-        Json::Find(*userBet, "_id") ? Soarix::SocketText(*userBet, "_id") : Soarix::SocketText(*userBet, "betId");
-    const double amount = Soarix::FirstSocketNumber(*userBet, {"amount"});
-    if (!Soarix::SameText(Soarix::SocketText(*userBet, "betType"), "AUTO"))
-        return;
-    if (betId.isEmpty())
-        return Log::Warning(QStringLiteral("SOARIX AUTO BET: betId missing."));
-
-    round.Adopt(roundId, roundNumber);
-    bet.currentBetRoundId = roundId;
-    bet.currentBetId = betId;
-    bet.placedBetAmount = amount;
-    chips.selectedBetAmount = amount;
-    bet.isCashedOut = false;
-    bet.isBetApiRunning = false;
-    bet.isCashoutApiRunning = false;
-    bet.isBetPlaced = true;
-    // A bet the server placed for a series that the player has since left is still the player's to cash out,
-    // but it does not take the player back to AUTO.
-    const bool series = !chips.playerChoseManual;
-    if (series)
-        chips.isAutoMode = true;
-    if (round.currentState != RoundState::Flying && !round.isPlanePreparing && !round.roundLocked) {
-        round.roundCrashed = false;
-        round.currentState = RoundState::Betting;
-    }
-    if (series) {
-        heartbeat.BeginSeries();
-        chips.UpdateBetModeUI();
-    } else {
-        Log::Info(QStringLiteral("SOARIX AUTO BET: adopted after MANUAL was chosen; the mode stays MANUAL."));
-    }
-    chips.UpdateSelectedBetText();
-    if (Button* chip = chips.ChipFor(amount))
-        chips.SetSelectedChip(chip);
-    UpdateBetSectionState();
-    if (round.currentState == RoundState::Flying) {
-        bet.SetButtonText(CashOutText(round.lastSocketMultiplier));
-        bet.SetButtonInteractable(true);
-    } else {
-        bet.SetButtonText(BetPlacedText);
-        bet.SetButtonInteractable(false);
-    }
-    LoadWalletBalanceFromAPI();
-}
-
-void SoarixGameManager::LoadWalletBalanceFromAPI() {
-    if (bet.walletApiLoading) {
-        bet.walletReloadWanted = true;  // the running answer may predate what asked for this one
-        return;
-    }
-    SoarixAPIService* service = Service();
-    if (!service)
-        return Log::Error(QStringLiteral("SOARIX WALLET: SoarixAPIService not found."));
-    bet.walletApiLoading = true;
-    QPointer<SoarixGameManager> self(this);
-    service->GetUserWallet([self](bool success, const Json::Value* body) {
-        if (!self)
-            return;
-        SoarixBetSection& bet = self->bet;
-        bet.walletApiLoading = false;
-        bet.walletUnanswered = !body;
-        if (!success || !body) {
-            const QString message = body ? ApiAnswer(*body).MessageOnly(QStringLiteral("Unable to load wallet."))
-                                         : QStringLiteral("Unable to load wallet.");
-            Log::Error(QStringLiteral("SOARIX WALLET: ") + message);
-            self->ShowMessage(message);
-        } else if (!SucceededFlag(*body)) {
-            const QString message = ApiAnswer(*body).MessageOnly(QStringLiteral("Wallet fetch failed"));
-            Log::Error(QStringLiteral("SOARIX WALLET: ") + message);
-            self->ShowMessage(message);
-        } else if (const Json::Value* data = Json::Find(*body, "data"); !data || !data->is_object()) {
-            Log::Error(QStringLiteral("SOARIX WALLET: the answer holds no wallet."));
-        } else {
-            const Decimal total = Soarix::WalletTotal(*data);
-            Log::Info(QStringLiteral("SOARIX WALLET: %1 (locked %2)")
-                          .arg(total.ToString(), Json::Amount(*data, "lockedBalance").ToString()));
-            // A total below 0 is the server's mistake; the player is shown no debt.
-            bet.currentWalletBalance = total.IsNegative() ? Decimal() : total;
-            bet.SetBalance(bet.currentWalletBalance);
-        }
-        if (bet.walletReloadWanted) {
-            bet.walletReloadWanted = false;
-            self->LoadWalletBalanceFromAPI();
-        }
-    });
-}
-
-void SoarixGameManager::SetBalance(double balance) { bet.SetBalance(Decimal::FromDouble(balance).value_or(Decimal())); }
-
-void SoarixGameManager::ShowMessage(const QString& text) {
-    if (IsBlank(text))
-        return;
-    CommonErrorPopup* popup = bet.commonErrorPopup;
-    if (!popup)
-        return Log::Warning(QStringLiteral("SOARIX: no message box for: ") + text);
-    SceneObject* box = popup->Object();
-    SetObjectActive(box, true);
-    if (!box->ActiveInHierarchy())
-        return Log::Error(QStringLiteral("SOARIX: the message box's parent is inactive: ") + text);
-    popup->Show(text);
-}
-
-void SoarixGameManager::HideMessage() {
-    if (bet.commonErrorPopup)
-        bet.commonErrorPopup->Hide();
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // Chips and modes
 
@@ -831,7 +525,7 @@ void SoarixGameManager::ClearBet() {
     chips.ResetChipSelectionVisual();
     SetText(chips.selectedAmountText, QStringLiteral("0"));
     bet.SetButtonText(BetText);
-    UpdateBetSectionState();
+    bet.UpdateBetSectionState();
 }
 
 void SoarixGameManager::EnterManualMode() {
@@ -843,14 +537,14 @@ void SoarixGameManager::EnterManualMode() {
 void SoarixGameManager::SetManualMode() {
     chips.playerChoseManual = true;
     EnterManualMode();
-    UpdateBetSectionState();  // the clear button comes back with MANUAL
+    bet.UpdateBetSectionState();  // the clear button comes back with MANUAL
 }
 
 void SoarixGameManager::SetAutoMode() {
     chips.isAutoMode = true;
     chips.playerChoseManual = false;
     chips.UpdateBetModeUI();
-    UpdateBetSectionState();  // and goes with AUTO, where it would do nothing
+    bet.UpdateBetSectionState();  // and goes with AUTO, where it would do nothing
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -878,8 +572,8 @@ void SoarixGameManager::RegisterButtons() {
     if (chips.autoButton)
         chips.autoButton->AddListener(this, &SoarixGameManager::SetAutoMode);
     if (bet.betButton) {
-        bet.betButton->RemoveAllListeners(this);
-        bet.betButton->AddListener(this, &SoarixGameManager::OnBetButtonClicked);
+        bet.betButton->RemoveAllListeners(&bet);
+        bet.betButton->AddListener(&bet, &SoarixBetSection::OnBetButtonClicked);
     }
 }
 

@@ -50,17 +50,11 @@ public:
     void HandleSoarixSettled(const Json::Value& payload);
 
     // The player's controls.
-    void OnBetButtonClicked();
     void SelectBetAmount(double amount);
     void ClearBet();
     void SetManualMode();
     void SetAutoMode();
     void OpenLobby();
-
-    void SetBalance(double balance);
-    void ShowMessage(const QString& text);
-    void HideMessage();
-    void LoadWalletBalanceFromAPI();
 
 protected:
     void OnCreate() override;
@@ -89,14 +83,6 @@ private:
     Routine SocketBettingCountdown();
 
     // Bets, cash-out, wallet
-    void UpdateBetSectionState();
-    bool CanCashOut(bool evenAfterCrash) const;
-    void PlaceBet();
-    void CashoutCurrentBet();
-    void OnBetReply(QString betRoundId, double amountToPlace, QString betType, bool success, const Json::Value* body);
-    void OnCashoutReply(QString betId, bool success, const Json::Value* body);
-    void HandleAutoBetPlacedFromSocket(const Json::Value& payload);
-    void ClearBetForNewRound();
     void EnterManualMode();
     void PlayBlastAtPlane();
 

@@ -29,7 +29,7 @@ void SoarixTableChrome::HideAllPanels() {
     SetObjectActive(table->history.historyPopupPanel, false);
     SetObjectActive(loadingPanel, false);
     SetObjectActive(table->feedback.winPopupPanel, false);
-    table->HideMessage();
+    table->bet.HideMessage();
     CloseMoreMenu();
 }
 
@@ -59,7 +59,7 @@ void SoarixTableChrome::CloseAllPopups() {
     if (table->history.historyPanelController)
         table->history.historyPanelController->CloseHistory();
     SetObjectActive(table->history.historyPopupPanel, false);
-    table->HideMessage();
+    table->bet.HideMessage();
 }
 
 void SoarixTableChrome::ToggleMoreMenu() {
