@@ -41,14 +41,6 @@ public:
 
     SoarixAPIService* Service();  // none outside a running app
 
-    // Round flow: the six server events.
-    void HandleRoundCreated(const Json::Value& payload);
-    void HandleSoarixBetting(const Json::Value& payload);
-    void HandleFlightStarted(const Json::Value& payload);
-    void HandleMultiplierUpdated(const Json::Value& payload);
-    void HandleRoundCrashed(const Json::Value& payload);
-    void HandleSoarixSettled(const Json::Value& payload);
-
     // The player's controls.
     void SelectBetAmount(double amount);
     void ClearBet();
@@ -72,19 +64,9 @@ private:
     // Round flow
     void RegisterSoarixSocket();
     void UnregisterSoarixSocket();
-    void OpenBettingRound(const QString& roundId, int roundNumber);
-    void StartSocketFlight();
-    void FinishSocketRound(double crashMultiplier);
-    void StartPlanePreparingState();
-    void UpdateDynamicAxis(double multiplier, double seconds);
-    void ResetFlightUI();
-    void ResetRoundVisualsForTimer();
-    void ShowWaitingDisplay(const QString& startsIn);
-    Routine SocketBettingCountdown();
 
     // Bets, cash-out, wallet
     void EnterManualMode();
-    void PlayBlastAtPlane();
 
     // Shell
     void RegisterButtons();
