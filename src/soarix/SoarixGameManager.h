@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Json.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
 #include "soarix/SoarixAxes.h"
@@ -41,11 +40,7 @@ public:
 
     SoarixAPIService* Service();  // none outside a running app
 
-    // The player's controls.
-    void SelectBetAmount(double amount);
-    void ClearBet();
-    void SetManualMode();
-    void SetAutoMode();
+    // Leaves for the lobby, once: the series, the round and the socket end first.
     void OpenLobby();
 
 protected:
@@ -61,18 +56,12 @@ protected:
 private:
     Routine StartGame();
 
-    // Round flow
+    // The round events go to the round, and each button to the part whose state it changes.
     void RegisterSoarixSocket();
     void UnregisterSoarixSocket();
-
-    // Bets, cash-out, wallet
-    void EnterManualMode();
-
-    // Shell
-    void RegisterButtons();
-    void UnregisterButtons();
+    void ListenToRound(bool listen);
     void DisconnectSoarixSocket();
-    double Realtime() const;
+    void ListenToButtons(bool listen);
 
     QPointer<SoarixSocketManager> soarixSocket;
     QPointer<SoarixAPIService> soarixAPIService;
