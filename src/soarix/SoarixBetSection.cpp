@@ -51,13 +51,15 @@ void SoarixBetSection::SetButtonInteractable(bool interactable) {
 void SoarixBetSection::SetBalance(Decimal balance) { SetText(balanceText, FormatNumber(balance, "N0")); }
 
 bool SoarixBetSection::CanCashOut(bool evenAfterCrash) const {
-    return table->round.currentState == SoarixRound::State::Flying && (evenAfterCrash || !table->round.roundCrashed) &&
-           HoldsUncashedBet(table->round.currentSocketRoundId) && !isCashoutApiRunning;
+    const SoarixRound& round = table->round;
+    return round.currentState == SoarixRound::State::Flying && (evenAfterCrash || !round.roundCrashed) &&
+           HoldsUncashedBet(round.currentSocketRoundId) && !isCashoutApiRunning;
 }
 
 void SoarixBetSection::UpdateBetSectionState() {
-    const bool bettingOpen = table->round.currentState == SoarixRound::State::Betting && !table->round.roundLocked &&
-                             !table->round.roundCrashed && !isBetPlaced && !isBetApiRunning;
+    const SoarixRound& round = table->round;
+    const bool bettingOpen = round.currentState == SoarixRound::State::Betting && !round.roundLocked &&
+                             !round.roundCrashed && !isBetPlaced && !isBetApiRunning;
     SetButtonInteractable(bettingOpen || CanCashOut(false));
     table->chips.EnableControls(bettingOpen);
 }
@@ -77,8 +79,9 @@ void SoarixBetSection::OnBetButtonClicked() {
 }
 
 void SoarixBetSection::PlaceBet() {
-    if (table->round.currentState != SoarixRound::State::Betting) {
-        if (table->round.currentState == SoarixRound::State::Flying)
+    const SoarixRound& round = table->round;
+    if (round.currentState != SoarixRound::State::Betting) {
+        if (round.currentState == SoarixRound::State::Flying)
             return CashoutCurrentBet();
         return ShowMessage(QStringLiteral("Betting is currently closed."));
     }
@@ -87,9 +90,8 @@ void SoarixBetSection::PlaceBet() {
     if (isBetApiRunning)
         return;
     const double amount = table->chips.selectedBetAmount;
-    if (amount < SoarixBetSection::MinimumBetAmount) {
-        ShowMessage(
-            QStringLiteral("Minimum bet amount is %1.").arg(FormatNumber(SoarixBetSection::MinimumBetAmount, "0.##")));
+    if (amount < MinimumBetAmount) {
+        ShowMessage(QStringLiteral("Minimum bet amount is %1.").arg(FormatNumber(MinimumBetAmount, "0.##")));
         return table->feedback.PlayInvalidBet(*table, betButton);
     }
     const Decimal stake = Decimal::FromDouble(amount).value_or(Decimal::Max());
@@ -101,7 +103,7 @@ void SoarixBetSection::PlaceBet() {
     if (!service)
         return ShowMessage(QStringLiteral("Unable to connect to Soarix service."));
 
-    const QString betRoundId = table->round.currentSocketRoundId;
+    const QString betRoundId = round.currentSocketRoundId;
     const QString betType = table->chips.isAutoMode ? QStringLiteral("AUTO") : QStringLiteral("MANUAL");
     isBetApiRunning = true;
     // The request goes out before the button changes, as a cash-out does: the countdown may be about to end.
@@ -228,6 +230,7 @@ void SoarixBetSection::OnCashoutReply(QString betId, bool success, const Json::V
 }
 
 void SoarixBetSection::HandleAutoBetPlacedFromSocket(const Json::Value& payload) {
+    SoarixRound& round = table->round;
     const QString roundId = Soarix::SocketText(payload, "roundId");
     const int roundNumber = Json::Int(payload, "roundNumber");
     if (!Soarix::SameText(Soarix::SocketText(payload, "status"), "PLACED") ||
@@ -244,7 +247,7 @@ void SoarixBetSection::HandleAutoBetPlacedFromSocket(const Json::Value& payload)
     if (betId.isEmpty())
         return Log::Warning(QStringLiteral("SOARIX AUTO BET: betId missing."));
 
-    table->round.Adopt(roundId, roundNumber);
+    round.Adopt(roundId, roundNumber);
     currentBetRoundId = roundId;
     currentBetId = betId;
     placedBetAmount = amount;
@@ -258,10 +261,9 @@ void SoarixBetSection::HandleAutoBetPlacedFromSocket(const Json::Value& payload)
     const bool series = !table->chips.playerChoseManual;
     if (series)
         table->chips.isAutoMode = true;
-    if (table->round.currentState != SoarixRound::State::Flying && !table->round.isPlanePreparing &&
-        !table->round.roundLocked) {
-        table->round.roundCrashed = false;
-        table->round.currentState = SoarixRound::State::Betting;
+    if (round.currentState != SoarixRound::State::Flying && !round.isPlanePreparing && !round.roundLocked) {
+        round.roundCrashed = false;
+        round.currentState = SoarixRound::State::Betting;
     }
     if (series) {
         table->heartbeat.BeginSeries();
@@ -273,8 +275,8 @@ void SoarixBetSection::HandleAutoBetPlacedFromSocket(const Json::Value& payload)
     if (Button* chip = table->chips.ChipFor(amount))
         table->chips.SetSelectedChip(chip);
     UpdateBetSectionState();
-    if (table->round.currentState == SoarixRound::State::Flying) {
-        SetButtonText(CashOutText(table->round.lastSocketMultiplier));
+    if (round.currentState == SoarixRound::State::Flying) {
+        SetButtonText(CashOutText(round.lastSocketMultiplier));
         SetButtonInteractable(true);
     } else {
         SetButtonText(BetPlacedText);

@@ -108,6 +108,7 @@ void SoarixRound::HandleRoundCreated(const Json::Value& payload) {
 }
 
 void SoarixRound::OpenBettingRound(const QString& roundId, int roundNumber) {
+    SoarixBetSection& bet = table->bet;
     const bool sameRound = IsCurrent(roundId);
     Adopt(roundId, roundNumber);
     countdownRoutine.Stop();
@@ -117,24 +118,23 @@ void SoarixRound::OpenBettingRound(const QString& roundId, int roundNumber) {
     ClearFlight();
     currentState = State::Betting;
     ResetRoundVisualsForTimer();
-    const bool kept = table->bet.KeepsBetFor(roundId);
+    const bool kept = bet.KeepsBetFor(roundId);
     if (kept)
-        Log::Info(
-            QStringLiteral("SOARIX: bet %1 of round #%2 preserved.").arg(table->bet.currentBetId).arg(roundNumber));
+        Log::Info(QStringLiteral("SOARIX: bet %1 of round #%2 preserved.").arg(bet.currentBetId).arg(roundNumber));
     else
-        table->bet.ClearBetForNewRound();
+        bet.ClearBetForNewRound();
     // A request still running for this very round keeps its busy flag, so that no second bet goes out for it.
     if (!sameRound) {
-        table->bet.isBetApiRunning = false;
-        table->bet.isCashoutApiRunning = false;
+        bet.isBetApiRunning = false;
+        bet.isCashoutApiRunning = false;
     }
     table->feedback.HideWinPopup();
     table->chips.UpdateSelectedBetText();
-    table->bet.SetButtonText(kept ? BetPlacedText : BetText);
-    table->bet.UpdateBetSectionState();
+    bet.SetButtonText(kept ? BetPlacedText : BetText);
+    bet.UpdateBetSectionState();
     // The balance shown may be older than a stake or a payout that the lost answer would have brought.
-    if (table->bet.walletUnanswered)
-        table->bet.LoadWalletBalanceFromAPI();
+    if (bet.walletUnanswered)
+        bet.LoadWalletBalanceFromAPI();
     ShowWaitingDisplay(StartsInText);
     table->plane.ResetRotationArrows();
 }
@@ -145,6 +145,7 @@ void SoarixRound::ShowWaitingDisplay(const QString& startsIn) {
 }
 
 void SoarixRound::HandleSoarixBetting(const Json::Value& payload) {
+    SoarixBetSection& bet = table->bet;
     if (!payload.is_object())
         return;
     Log::Info(QStringLiteral("SOARIX BETTING: ") + Soarix::Dump(payload));
@@ -156,14 +157,14 @@ void SoarixRound::HandleSoarixBetting(const Json::Value& payload) {
     if (Soarix::SameText(status, "PLACED")) {
         const Json::Value* userBet = Json::Find(payload, "userBet");
         if (Soarix::SameText(Soarix::SocketText(payload, "autoBetStatus"), "AUTO") && userBet && userBet->is_object())
-            table->bet.HandleAutoBetPlacedFromSocket(payload);
+            bet.HandleAutoBetPlacedFromSocket(payload);
         else
             Log::Warning(QStringLiteral("SOARIX: PLACED event received but AUTO bet data missing."));
         return;
     }
     if (!Soarix::SameText(status, "BETTING"))
         return Log::Warning(QStringLiteral("SOARIX BETTING: Unknown status -> ") + status);
-    // Late or sent again: reopening betting now would turn the live bet's cash-out tap into a second table->bet.
+    // Late or sent again: reopening betting now would turn the live bet's cash-out tap into a second bet.
     if (IsPastBetting(roundId))
         return Log::Warning(QStringLiteral("SOARIX BETTING: round #%1 has taken off; ignored.").arg(roundNumber));
     long long remaining = 0;
@@ -176,11 +177,11 @@ void SoarixRound::HandleSoarixBetting(const Json::Value& payload) {
     if (!IsCurrent(roundId)) {
         Adopt(roundId, roundNumber);
         ClearFlight();
-        const bool kept = table->bet.KeepsBetFor(roundId);
+        const bool kept = bet.KeepsBetFor(roundId);
         if (!kept) {
-            table->bet.ClearBetForNewRound();
-            table->bet.isBetApiRunning = false;
-            table->bet.isCashoutApiRunning = false;
+            bet.ClearBetForNewRound();
+            bet.isBetApiRunning = false;
+            bet.isCashoutApiRunning = false;
         }
         ResetRoundVisualsForTimer();
         table->plane.ResetWaitingPlaneAnimation();
@@ -190,7 +191,7 @@ void SoarixRound::HandleSoarixBetting(const Json::Value& payload) {
                 table->chips.SetSelectedChip(chip);
         }
         table->feedback.HideWinPopup();
-        table->bet.SetButtonText(kept ? BetPlacedText : BetText);
+        bet.SetButtonText(kept ? BetPlacedText : BetText);
     }
     Adopt(roundId, roundNumber);
     currentState = State::Betting;
@@ -200,13 +201,13 @@ void SoarixRound::HandleSoarixBetting(const Json::Value& payload) {
 
     if (remaining <= 0) {
         Log::Warning(QStringLiteral("SOARIX BETTING: remainingMilliseconds invalid."));
-        return table->bet.UpdateBetSectionState();
+        return bet.UpdateBetSectionState();
     }
     bettingCountdownTotalTime = totalBettingDuration;
     bettingCountdownEndRealtime = Realtime() + double(remaining) / 1000;
     if (!countdownRoutine.Running())
         Start(countdownRoutine, SocketBettingCountdown());
-    table->bet.UpdateBetSectionState();
+    bet.UpdateBetSectionState();
 }
 
 Routine SoarixRound::SocketBettingCountdown() {
@@ -256,6 +257,7 @@ void SoarixRound::HandleFlightStarted(const Json::Value& payload) {
 }
 
 void SoarixRound::StartSocketFlight() {
+    SoarixBetSection& bet = table->bet;
     if (socketFlightStarted || roundCrashed)
         return;
     isPlanePreparing = false;
@@ -267,12 +269,12 @@ void SoarixRound::StartSocketFlight() {
     currentState = State::Flying;
     if (GameAudioManager* audio = Audio())
         audio->PlaySoarixFlightStart();
-    table->bet.UpdateBetSectionState();
-    if (table->bet.HoldsUncashedBet(currentSocketRoundId) && !table->bet.isCashoutApiRunning) {
-        table->bet.SetButtonText(SoarixBetSection::CashOutText(1));
-        table->bet.SetButtonInteractable(true);
+    bet.UpdateBetSectionState();
+    if (bet.HoldsUncashedBet(currentSocketRoundId) && !bet.isCashoutApiRunning) {
+        bet.SetButtonText(SoarixBetSection::CashOutText(1));
+        bet.SetButtonInteractable(true);
     } else {
-        table->bet.SetButtonInteractable(false);
+        bet.SetButtonInteractable(false);
     }
     table->plane.ResetWaitingPlaneAnimation();
     table->plane.ShowWaitingPlane(false);
@@ -287,6 +289,7 @@ void SoarixRound::StartSocketFlight() {
 }
 
 void SoarixRound::HandleMultiplierUpdated(const Json::Value& payload) {
+    SoarixBetSection& bet = table->bet;
     if (!payload.is_object() || roundCrashed)
         return;
     const QString roundId = Soarix::SocketText(payload, "roundId");
@@ -311,10 +314,10 @@ void SoarixRound::HandleMultiplierUpdated(const Json::Value& payload) {
     socketFlightStartRealtime = now - clock;
     lastSocketMultiplier = multiplier;
 
-    if (table->bet.HoldsUncashedBet(currentSocketRoundId))
-        table->bet.SetButtonText(SoarixBetSection::CashOutText(multiplier));
+    if (bet.HoldsUncashedBet(currentSocketRoundId))
+        bet.SetButtonText(SoarixBetSection::CashOutText(multiplier));
     // On exactly when a tap cashes out, as the tap decides it.
-    table->bet.SetButtonInteractable(table->bet.CanCashOut(false));
+    bet.SetButtonInteractable(bet.CanCashOut(false));
     UpdateDynamicAxis(multiplier, clock);
     SetText(flyingMultiplierText, Soarix::MultiplierText(multiplier));
     if (graphGraphic)
@@ -402,9 +405,6 @@ void SoarixRound::ResetRoundVisualsForTimer() {
     table->axes.RestoreSceneTexts();
     table->axes.ResetAxisPositions(*Engine::Current(), graphGraphic);
 }
-
-// ---------------------------------------------------------------------------------------------------------------
-// Bets, cash-out and wallet
 
 void SoarixRound::Leave() {
     countdownRoutine.Stop();
