@@ -1,17 +1,19 @@
 #pragma once
 
 #include "base/Decimal.h"
+#include "base/Json.h"
 #include "common/CommonErrorPopup.h"
 #include "engine/SceneProperty.h"
+#include "soarix/SoarixPart.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QObject>
 #include <QString>
 
-// The player's one bet of a round, the big button that places it and cashes it out, and the wallet balance.
-class SoarixBetSection : public QObject {
+// The player's one bet of a round, the big button that places it and cashes it out, and the wallet balance,
+// which only the server's wallet sets.
+class SoarixBetSection : public SoarixPart {
     Q_OBJECT
     QML_ANONYMOUS
     SCENE_REF(Button, betButton)
@@ -21,6 +23,9 @@ class SoarixBetSection : public QObject {
 
 public:
     static constexpr double MinimumBetAmount = 10;
+    static inline const QString BetText = QStringLiteral("BET");
+    static inline const QString BetPlacedText = QStringLiteral("BET PLACED");
+    static QString CashOutText(double multiplier);
 
     bool isBetPlaced = false;
     QString currentBetId;
@@ -46,4 +51,27 @@ public:
     void SetButtonText(const QString& text);
     void SetButtonInteractable(bool interactable);
     void SetBalance(Decimal balance);
+    // The button and the chips follow the round: open for a bet, a cash-out, or neither.
+    void UpdateBetSectionState();
+    // A tap on the live bet's button may cash out even as the crash arrives, which only the server can judge.
+    bool CanCashOut(bool evenAfterCrash) const;
+
+    // The big button: a bet in the countdown, a cash-out in the air.
+    void OnBetButtonClicked();
+    void PlaceBet();
+    void CashoutCurrentBet();
+    // A bet that the server placed for an AUTO series.
+    void HandleAutoBetPlacedFromSocket(const Json::Value& payload);
+    // A new round drops the last round's bet, and in MANUAL its chip.
+    void ClearBetForNewRound();
+    // Asks for the wallet; asked again while a load runs, one more load follows.
+    void LoadWalletBalanceFromAPI();
+
+    void ShowMessage(const QString& text);
+    void HideMessage();
+
+private:
+    void OnBetReply(QString betRoundId, double amountToPlace, QString betType, bool success, const Json::Value* body);
+    void OnCashoutReply(QString betId, bool success, const Json::Value* body);
+    void OnWalletReply(bool success, const Json::Value* body);
 };

@@ -1,5 +1,8 @@
 #include "soarix/SoarixChipStrip.h"
 
+#include "base/Log.h"
+#include "common/GameAudioManager.h"
+#include "soarix/SoarixGameManager.h"
 #include "soarix/SoarixRules.h"
 #include "soarix/SoarixScene.h"
 
@@ -65,4 +68,64 @@ void SoarixChipStrip::EnableControls(bool bettingOpen) {
         manualButton->SetInteractable(bettingOpen);
     if (autoButton)
         autoButton->SetInteractable(bettingOpen);
+}
+
+void SoarixChipStrip::ListenToButtons(bool listen) {
+    Button::Listen(this,
+                   {{clearBetButton, &SoarixChipStrip::ClearBet},
+                    {manualButton, &SoarixChipStrip::SetManualMode},
+                    {autoButton, &SoarixChipStrip::SetAutoMode}},
+                   listen);
+    const auto chipButtons = Chips();
+    for (std::size_t i = 0; i < chipButtons.size(); ++i) {
+        const double amount = Amounts[i];
+        if (Button* chip = chipButtons[i]; chip && listen)
+            chip->AddListener(this, i, [this, amount] { SelectBetAmount(amount); });
+        else if (chip)
+            chip->RemoveListener(this, i);
+    }
+}
+
+void SoarixChipStrip::SelectBetAmount(double amount) {
+    if (table->round.currentState != SoarixRound::State::Betting || table->bet.isBetPlaced ||
+        amount < SoarixBetSection::MinimumBetAmount)
+        return;
+    selectedBetAmount = amount;
+    SetSelectedChip(ChipFor(amount));
+    UpdateSelectedBetText();
+    table->feedback.PlayChipSelect(*table, selectedAmountText);
+    if (GameAudioManager* audio = GameAudioManager::Instance())
+        audio->PlaySoarixChipSelect();
+}
+
+void SoarixChipStrip::ClearBet() {
+    if (table->round.currentState != SoarixRound::State::Betting || table->bet.isBetPlaced)
+        return;
+    if (isAutoMode)
+        return Log::Info(QStringLiteral("SOARIX CLEAR: Clear disabled while AUTO mode is selected."));
+    selectedBetAmount = 0;
+    table->bet.placedBetAmount = 0;
+    ResetChipSelectionVisual();
+    SetText(selectedAmountText, QStringLiteral("0"));
+    table->bet.SetButtonText(SoarixBetSection::BetText);
+    table->bet.UpdateBetSectionState();
+}
+
+void SoarixChipStrip::EnterManualMode() {
+    isAutoMode = false;
+    table->heartbeat.EndSeries();
+    UpdateBetModeUI();
+}
+
+void SoarixChipStrip::SetManualMode() {
+    playerChoseManual = true;
+    EnterManualMode();
+    table->bet.UpdateBetSectionState();  // the clear button comes back with MANUAL
+}
+
+void SoarixChipStrip::SetAutoMode() {
+    isAutoMode = true;
+    playerChoseManual = false;
+    UpdateBetModeUI();
+    table->bet.UpdateBetSectionState();  // and goes with AUTO, where it would do nothing
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SceneProperty.h"
+#include "soarix/SoarixPart.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
@@ -8,13 +9,12 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QHash>
-#include <QObject>
 #include <QVector2D>
 
 #include <array>
 
 // The seven chips that set the next bet's amount, the clear button, and the MANUAL and AUTO switch.
-class SoarixChipStrip : public QObject {
+class SoarixChipStrip : public SoarixPart {
     Q_OBJECT
     QML_ANONYMOUS
     SCENE_REF(Button, chip10Button)
@@ -52,4 +52,13 @@ public:
     void UpdateBetModeUI();
     // Chips, modes and clear follow whether betting is open.
     void EnableControls(bool bettingOpen);
+
+    void ListenToButtons(bool listen);
+    // The player's taps, taken only while a bet can still be placed.
+    void SelectBetAmount(double amount);
+    void ClearBet();
+    void SetManualMode();
+    void SetAutoMode();
+    // MANUAL, and with it the end of an AUTO series and its heartbeat.
+    void EnterManualMode();
 };

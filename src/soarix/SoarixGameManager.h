@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Json.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
 #include "soarix/SoarixAxes.h"
@@ -15,7 +14,6 @@
 #include "soarix/SoarixTableChrome.h"
 
 class SoarixAPIService;
-class Texture;
 class SoarixSocketManager;
 
 // The crash game's table. The server runs every round and tells it over the socket; the player bets during
@@ -38,35 +36,12 @@ class SoarixGameManager : public Component {
 public:
     using RoundState = SoarixRound::State;
 
-    explicit SoarixGameManager(QObject* parent = nullptr) : Component(parent) {}
+    explicit SoarixGameManager(QObject* parent = nullptr);
 
-    // Round flow: the six server events.
-    void HandleRoundCreated(const Json::Value& payload);
-    void HandleSoarixBetting(const Json::Value& payload);
-    void HandleFlightStarted(const Json::Value& payload);
-    void HandleMultiplierUpdated(const Json::Value& payload);
-    void HandleRoundCrashed(const Json::Value& payload);
-    void HandleSoarixSettled(const Json::Value& payload);
+    SoarixAPIService* Service();  // none outside a running app
 
-    // The player's controls.
-    void OnBetButtonClicked();
-    void SelectBetAmount(double amount);
-    void ClearBet();
-    void SetManualMode();
-    void SetAutoMode();
-    void ToggleMoreMenu();
-    void OpenRules();
-    void ToggleMusic();
-    void ToggleSound();
-    void OpenHistoryPanel();
+    // Leaves for the lobby, once: the series, the round and the socket end first.
     void OpenLobby();
-
-    void SetBalance(double balance);
-    void ShowLoading() { SetObjectActive(chrome.loadingPanel, true); }
-    void HideLoading() { SetObjectActive(chrome.loadingPanel, false); }
-    void ShowMessage(const QString& text);
-    void HideMessage();
-    void LoadWalletBalanceFromAPI();
 
 protected:
     void OnCreate() override;
@@ -80,57 +55,13 @@ protected:
 
 private:
     Routine StartGame();
-    SoarixAPIService* Service();
 
-    // Round flow
+    // The round events go to the round, and each button to the part whose state it changes.
     void RegisterSoarixSocket();
     void UnregisterSoarixSocket();
-    void OpenBettingRound(const QString& roundId, int roundNumber);
-    void StartSocketFlight();
-    void FinishSocketRound(double crashMultiplier);
-    void StartPlanePreparingState();
-    void UpdateDynamicAxis(double multiplier, double seconds);
-    void ResetFlightUI();
-    void ResetRoundVisualsForTimer();
-    void ShowWaitingDisplay(const QString& startsIn);
-    Routine SocketBettingCountdown();
-
-    // Bets, cash-out, wallet
-    void UpdateBetSectionState();
-    bool CanCashOut(bool evenAfterCrash) const;
-    void PlaceBet();
-    void CashoutCurrentBet();
-    void OnBetReply(QString betRoundId, double amountToPlace, QString betType, bool success, const Json::Value* body);
-    void OnCashoutReply(QString betId, bool success, const Json::Value* body);
-    void HandleAutoBetPlacedFromSocket(const Json::Value& payload);
-    void ClearBetForNewRound();
-    void EnterManualMode();
-    void PlayBlastAtPlane();
-
-    // Heartbeat
-    void StartAutoBetHeartbeat();
-    void StopAutoBetHeartbeat();
-
-    // History
-    void LoadBetHistoryFromAPI();
-    void ApplyBetHistory(const Json::Value& list);
-    void AppendHistory(double multiplier, bool scroll);
-    void ScrollHistoryToEnd();
-
-    // Shell
-    void RegisterButtons();
-    void UnregisterButtons();
-    void HideAllPanels();
-    void CheckOutsideClick();
-    void HandleOutsideClick(QPointF windowPoint);
-    void CloseAllPopups();
-    void CloseMoreMenu() { SetObjectActive(chrome.moreMenuPanel, false); }
-    void UpdateMusicIcons();
-    void UpdateSoundIcons();
-    void LoadCachedProfileImage();
-    void HandleProfileImageChanged(const Texture& sprite);
+    void ListenToRound(bool listen);
     void DisconnectSoarixSocket();
-    double Realtime() const;
+    void ListenToButtons(bool listen);
 
     QPointer<SoarixSocketManager> soarixSocket;
     QPointer<SoarixAPIService> soarixAPIService;

@@ -2,17 +2,19 @@
 
 #include "base/Log.h"
 #include "soarix/SoarixAPIService.h"
+#include "soarix/SoarixGameManager.h"
+#include "soarix/SoarixRules.h"
 
 #include <QPointer>
 
-void SoarixHeartbeat::Start(Component& owner, const bool* autoMode, ServiceLookup service) {
-    if (!*autoMode || !autoBetHeartbeatEnabled || heartbeatRoutine.Running())
+void SoarixHeartbeat::StartAutoBetHeartbeat() {
+    if (!table->chips.isAutoMode || !autoBetHeartbeatEnabled || heartbeatRoutine.Running())
         return;
     Log::Info(QStringLiteral("SOARIX AUTO BET HEARTBEAT STARTED"));
-    heartbeatRoutine.Start(&owner, Beat(autoMode, std::move(service)));
+    Start(heartbeatRoutine, Beat());
 }
 
-void SoarixHeartbeat::Stop() {
+void SoarixHeartbeat::StopAutoBetHeartbeat() {
     const bool running = heartbeatRoutine.Running();
     heartbeatRoutine.Stop();
     heartbeatRoutine.Clear();
@@ -21,10 +23,20 @@ void SoarixHeartbeat::Stop() {
         Log::Info(QStringLiteral("SOARIX AUTO BET HEARTBEAT STOPPED"));
 }
 
-Routine SoarixHeartbeat::Beat(const bool* autoMode, ServiceLookup service) {
-    while (*autoMode && autoBetHeartbeatEnabled) {
+void SoarixHeartbeat::BeginSeries() {
+    autoBetHeartbeatEnabled = true;
+    StartAutoBetHeartbeat();
+}
+
+void SoarixHeartbeat::EndSeries() {
+    autoBetHeartbeatEnabled = false;
+    StopAutoBetHeartbeat();
+}
+
+Routine SoarixHeartbeat::Beat() {
+    while (table->chips.isAutoMode && autoBetHeartbeatEnabled) {
         if (!autoBetHeartbeatRequestRunning) {
-            if (SoarixAPIService* api = service())
+            if (SoarixAPIService* api = table->Service())
                 Send(api);
             else
                 Log::Warning(QStringLiteral("SOARIX HEARTBEAT: API service not found."));
@@ -42,9 +54,7 @@ void SoarixHeartbeat::Send(SoarixAPIService* service) {
         if (!self)
             return;
         self->autoBetHeartbeatRequestRunning = false;
-        const QString reply =
-            body ? QString::fromStdString(body->dump(-1, ' ', false, Json::Value::error_handler_t::replace))
-                 : QStringLiteral("NULL RESPONSE");
+        const QString reply = body ? Soarix::Dump(*body) : QStringLiteral("NULL RESPONSE");
         if (success)
             Log::Info(QStringLiteral("SOARIX HEARTBEAT: ") + reply);
         else

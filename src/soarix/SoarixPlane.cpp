@@ -132,3 +132,17 @@ Routine SoarixPlane::PlayBlast() {
         blastImage->SetSprite({});
     SetObjectActive(blastContainer, false);
 }
+
+void SoarixPlane::PlayBlastAtPlane(Component& owner) {
+    if (!CanBlast())
+        return Log::Warning(QStringLiteral("SOARIX BLAST -> References missing."));
+    if (!planeContainer)
+        return;
+    SceneObject* blast = blastContainer;
+    blast->SetWorldPosition(planeContainer->WorldPosition());
+    blast->SetAsLastSibling();
+    blast->SetRotation({});
+    blast->SetScale(1);
+    SetObjectActive(blast, true);
+    blastRoutine.Start(&owner, PlayBlast());
+}

@@ -12,6 +12,7 @@
 #include <QVector2D>
 #include <QVector3D>
 
+class Component;
 class SoarixGraphGraphic;
 
 // The plane that rides the curve's tip, the waiting plane that floats beside its turning arrows while
@@ -69,6 +70,8 @@ public:
     void PlaceOnTip(const SoarixGraphGraphic* graph);
     // At a new round: back where the scene put it, hidden.
     void ResetPlane();
+    // At the crash: the blast's frames where the plane was.
+    void PlayBlastAtPlane(Component& owner);
     Routine PlayBlast();
     bool CanBlast() const { return blastContainer && blastImage && !blastFrames.isEmpty(); }
 };

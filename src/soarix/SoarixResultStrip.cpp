@@ -1,6 +1,12 @@
 #include "soarix/SoarixResultStrip.h"
 
+#include "base/Log.h"
 #include "engine/Engine.h"
+#include "soarix/SoarixAPIService.h"
+#include "soarix/SoarixGameManager.h"
+#include "soarix/SoarixRules.h"
+
+#include <QPointer>
 
 void SoarixResultStrip::AddHistoryResult(double multiplier) {
     if (!multiplierItemTemplate || !multiplierContent)
@@ -33,4 +39,74 @@ Routine SoarixResultStrip::ScrollToEndNextFrame() {
     Engine::Current()->UpdateLayouts();
     if (multiplierScrollRect)
         multiplierScrollRect->SetHorizontalNormalizedPosition(1);
+}
+
+void SoarixResultStrip::LoadBetHistoryFromAPI() {
+    if (betHistoryApiLoading)
+        return;
+    SoarixAPIService* service = table->Service();
+    if (!service)
+        return Log::Error(QStringLiteral("SOARIX BET HISTORY: SoarixAPIService not found."));
+    betHistoryApiLoading = true;
+    QPointer<SoarixResultStrip> self(this);
+    service->GetBetHistory([self](bool success, const Json::Value* body) {
+        if (!self)
+            return;
+        self->betHistoryApiLoading = false;
+        if (!success || !body)
+            return Log::Error(QStringLiteral("SOARIX BET HISTORY FAILED\n") +
+                              (body ? Soarix::Dump(*body) : QStringLiteral("NULL RESPONSE")));
+        const Json::Value* list = Soarix::FindHistoryList(*body);
+        if (!list)
+            return Log::Warning(QStringLiteral("SOARIX BET HISTORY: History array response me nahi mili."));
+        self->ApplyBetHistory(*list);
+    });
+}
+
+void SoarixResultStrip::ApplyBetHistory(const Json::Value& list) {
+    Clear();
+    std::vector<double> results;
+    for (auto record = list.rbegin(); record != list.rend(); ++record) {
+        const std::optional<double> crashPoint = Soarix::HistoryCrashPoint(*record);
+        if (!crashPoint)
+            continue;
+        results.push_back(*crashPoint);
+        if (const QString roundId = Soarix::SocketText(*record, "roundId"); !roundId.isEmpty())
+            recordedRoundIds.insert(roundId);
+    }
+    // Only the newest entries stay in the strip, so only those are made.
+    const std::size_t shown = std::min(results.size(), std::size_t(std::max(maximumHistoryItems, 0)));
+    for (std::size_t i = results.size() - shown; i < results.size(); ++i)
+        AppendHistory(results[i], false);
+    if (historyPanelController)
+        historyPanelController->SetHistory(results);
+    ScrollHistoryToEnd();
+}
+
+void SoarixResultStrip::AppendHistory(double multiplier, bool scroll) {
+    AddHistoryResult(multiplier);
+    if (scroll)
+        ScrollHistoryToEnd();
+}
+
+void SoarixResultStrip::ScrollHistoryToEnd() {
+    if (multiplierScrollRect)
+        Start(scrollRoutine, ScrollToEndNextFrame());
+}
+
+void SoarixResultStrip::OpenHistoryPanel() {
+    table->chrome.CloseAllPopups();
+    SetObjectActive(historyPopupPanel, true);
+    if (historyPanelController)
+        historyPanelController->OpenHistory();
+}
+
+void SoarixResultStrip::AddRoundResult(const QString& roundId, double multiplier) {
+    if (!roundId.isEmpty() && recordedRoundIds.contains(roundId))
+        return Log::Info(QStringLiteral("SOARIX: round %1 is already in the history.").arg(roundId));
+    if (!roundId.isEmpty())
+        recordedRoundIds.insert(roundId);
+    AppendHistory(multiplier, true);
+    if (historyPanelController)
+        historyPanelController->AddHistory(multiplier);
 }

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "base/Json.h"
 #include "engine/Routine.h"
 #include "engine/SceneProperty.h"
 #include "soarix/SoarixHistoryPanel.h"
 #include "soarix/SoarixMultiplierItem.h"
+#include "soarix/SoarixPart.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QObject>
 #include <QQmlComponent>
 #include <QSet>
 
-// The strip of the last crashes under the chart, oldest on the left, and the button to the road grid popup.
-class SoarixResultStrip : public QObject {
+// The strip of the last crashes under the chart, oldest on the left, the button to the road grid popup, and
+// the history that fills both from the server.
+class SoarixResultStrip : public SoarixPart {
     Q_OBJECT
     QML_ANONYMOUS
     SCENE_REF(SceneObject, multiplierContent)
@@ -30,7 +32,17 @@ public:
     QSet<QString> recordedRoundIds;  // each finished round enters the strip and the grid once
     RoutineHandle scrollRoutine;
 
+    // Asks the server for the last rounds; the answer replaces the strip and the grid.
+    void LoadBetHistoryFromAPI();
+    // A finished round's crash, into the strip and the grid once.
+    void AddRoundResult(const QString& roundId, double multiplier);
+    void OpenHistoryPanel();
+
+private:
+    void ApplyBetHistory(const Json::Value& list);
+    void AppendHistory(double multiplier, bool scroll);
     void AddHistoryResult(double multiplier);
     void Clear();
+    void ScrollHistoryToEnd();
     Routine ScrollToEndNextFrame();
 };

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "base/Json.h"
 #include "engine/Routine.h"
 #include "engine/SceneProperty.h"
 #include "soarix/SoarixGraphGraphic.h"
+#include "soarix/SoarixPart.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QObject>
 #include <QString>
 
 // The shown round, as the server's events make it: its id, its phase, the betting countdown and the flight
-// clock, and the labels in the middle of the chart that tell the phase.
-class SoarixRound : public QObject {
+// clock, and the labels in the middle of the chart that tell the phase. Its handlers take the six round events
+// and lead the other parts through each phase.
+class SoarixRound : public SoarixPart {
     Q_OBJECT
     QML_ANONYMOUS
     SCENE_REF(SceneObject, waitingSection)
@@ -58,9 +60,32 @@ public:
     // A new round begins: no flight, no crash, the clock at zero.
     void ClearFlight();
 
+    // The six server events.
+    void HandleRoundCreated(const Json::Value& payload);
+    void HandleSoarixBetting(const Json::Value& payload);
+    void HandleFlightStarted(const Json::Value& payload);
+    void HandleMultiplierUpdated(const Json::Value& payload);
+    void HandleRoundCrashed(const Json::Value& payload);
+    void HandleSoarixSettled(const Json::Value& payload);
+
+    // The chart as it stands before any round.
+    void ResetFlightUI();
+    // The table is left: no countdown, no flight, no betting.
+    void Leave();
+
     // The middle of the chart.
     void ShowWaiting(const QString& startsIn);
     void ShowFlying(double multiplier);
     void ShowResult(double multiplier);
     void ShowCountdown(const QString& text, double fill);
+
+private:
+    void OpenBettingRound(const QString& roundId, int roundNumber);
+    Routine SocketBettingCountdown();
+    void StartPlanePreparingState();
+    void StartSocketFlight();
+    void UpdateDynamicAxis(double multiplier, double seconds);
+    void FinishSocketRound(double crashMultiplier);
+    void ResetRoundVisualsForTimer();
+    void ShowWaitingDisplay(const QString& startsIn);
 };

@@ -42,6 +42,12 @@ QString SocketText(const Json::Value& payload, std::string_view key) {
 
 bool SameText(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
+QString Dump(const Json::Value& value) {
+    return QString::fromStdString(value.dump(-1, ' ', false, Json::Value::error_handler_t::replace));
+}
+
+double SaneMultiplier(double multiplier) { return std::isfinite(multiplier) ? std::min(multiplier, MaxMultiplier) : 0; }
+
 QString MultiplierText(double multiplier) { return FormatNumber(multiplier, "0.00") + QLatin1Char('x'); }
 
 QString AmountText(double amount) { return FormatNumber(amount, "0.##"); }

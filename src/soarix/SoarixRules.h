@@ -32,6 +32,9 @@ double FirstSocketNumber(const Json::Value& payload, std::initializer_list<std::
 // A text member: absent or null reads as "", a number as its text.
 QString SocketText(const Json::Value& payload, std::string_view key);
 bool SameText(const QString& a, const char* b);  // ignoring case
+QString Dump(const Json::Value& value);          // on one line, for the log
+// A multiplier the chart can hold; 0 for none.
+double SaneMultiplier(double multiplier);
 
 QString MultiplierText(double multiplier);  // "2.50x"
 QString AmountText(double amount);          // "0.##": "250", "12.5"

@@ -141,7 +141,7 @@ TEST_F(SoarixStorm, TheTableOutlivesAStormOfEventsAnswersAndTapsAndThenPlaysARou
             ASSERT_TRUE(Answer(path, path == "auth/user-wallet" ? Wallet(5000) : QByteArray(R"({"success":true})")));
         }
         CloseWhatIsOpen();
-        table->LoadWalletBalanceFromAPI();  // the wallet as a sound server gives it, whatever the storm left
+        table->bet.LoadWalletBalanceFromAPI();  // the wallet as a sound server gives it, whatever the storm left
         ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5000))) << "seed " << seed;
         Step(0.5, 4);
 
