@@ -7,6 +7,7 @@
 #include "dragon_tiger/TableChrome.h"
 #include "engine/Engine.h"
 #include "ui/FadeGroup.h"
+#include "ui/LayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,20 @@ void Fill(QPointer<T>& field, SceneObject* under, const char* path) {
         field = qobject_cast<T*>(under->Find(QString::fromLatin1(path)));
 }
 
+// A row of the panel lays out its children itself, `spacing` apart, and grows to hold them.
+void ConfigureRow(SceneObject* content, float spacing, LayoutGroup::Align align) {
+    if (!content)
+        return;
+    LayoutGroup* group = content->GetComponent<LayoutGroup>();
+    if (!group) {
+        group = content->AddComponent<LayoutGroup>();
+        group->align = align;
+    }
+    group->spacing = spacing;
+    group->fitContent = true;
+    group->Rebuild();
+}
+
 template <class List>
 void DestroyAll(List& created) {
     for (const auto& object : created) {
@@ -44,7 +59,16 @@ void DestroyAll(List& created) {
 
 }  // namespace
 
-void FullHistoryPanelController::OnCreate() { ResolveSceneReferences(); }
+void FullHistoryPanelController::OnCreate() {
+    ResolveSceneReferences();
+    ConfigureRows();
+}
+
+void FullHistoryPanelController::ConfigureRows() {
+    ConfigureRow(recentRoundsContent, itemSpacing, LayoutGroup::Align::Center);
+    ConfigureRow(roadMapContent, roadMapColumnSpacing, LayoutGroup::Align::Start);
+    ConfigureRow(cardHistoryContent, cardHistoryItemSpacing, LayoutGroup::Align::Center);
+}
 
 void FullHistoryPanelController::OnEnable() {
     ResolveSceneReferences();
@@ -169,6 +193,7 @@ void FullHistoryPanelController::ClearViews() {
 
 void FullHistoryPanelController::Populate(const Json::Value& records) {
     ClearViews();
+    ConfigureRows();
     if (!records.is_array())
         return UpdateStatistics(0, 0, 0);
     int dragon = 0, tiger = 0;
@@ -239,6 +264,8 @@ void FullHistoryPanelController::PopulateRoadMap(const std::vector<const Json::V
             break;
         column->SetActive(true);
         column->SetSizeDelta({size, RoadRows * size + (RoadRows - 1) * roadMapCellSpacing});
+        if (auto* cells = column->GetComponent<LayoutGroup>())
+            cells->spacing = roadMapCellSpacing;
         for (int row = 0; row < RoadRows; ++row) {
             SceneObject* cell = column->Find(QStringLiteral("Cell%1").arg(row + 1));
             if (!cell) {

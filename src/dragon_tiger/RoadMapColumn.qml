@@ -7,7 +7,7 @@ import Zorvik.Ui
 SceneObject {
     name: "RoadMapColumn"
     size: Qt.size(38, 198)
-    LayoutGroup { arrangement: LayoutGroup.Vertical; spacing: 2 }
+    LayoutGroup { arrangement: LayoutGroup.Vertical }  // spaced by the controller
     Cell { name: "Cell1" }
     Cell { name: "Cell2" }
     Cell { name: "Cell3" }

@@ -2,6 +2,8 @@
 
 #include "dragon_tiger/RoadMap.h"
 
+#include <QSGRendererInterface>
+
 namespace {
 
 class ChromeTest : public TableTest {
@@ -157,6 +159,77 @@ TEST_F(ChromeTest, TheFullHistoryReadsWhatItCanOfALongOrOddList) {
     EXPECT_EQ(history->tigerPercentText->Text(), "88%");
     Step();
     EXPECT_TRUE(HistoryOpen());
+}
+
+// Three rounds, oldest last: a Tie, a Tiger and a Dragon, each with its cards.
+constexpr const char* ThreeRounds =
+    R"({"success":true,"data":[{"winner":"TIE","dragonCard":"H2","tigerCard":"S2"},)"
+    R"({"winner":"T","dragonCard":"H3","tigerCard":"SK"},{"winner":"D","dragonCard":"CK","tigerCard":"D3"}]})";
+
+class FullHistoryTest : public ChromeTest {
+protected:
+    // Opens the panel on three rounds, oldest last: a Tie, a Tiger and a Dragon, each with its cards.
+    FullHistoryPanelController* OpenOnThreeRounds(const std::function<void(FullHistoryPanelController&)>& set = {}) {
+        answers["bet/history"] = {
+            200,
+            R"({"success":true,"data":[{"winner":"TIE","dragonCard":"H2","tigerCard":"S2"},)"
+            R"({"winner":"T","dragonCard":"H3","tigerCard":"SK"},{"winner":"D","dragonCard":"CK","tigerCard":"D3"}]})"};
+        if (!Sit())
+            return nullptr;
+        FullHistoryPanelController* history = table->chrome.fullHistoryPanelController;
+        if (set)
+            set(*history);
+        table->chrome.OnHistoryButtonClicked();
+        StepUntil([&] { return !history->requestRunning && history->createdItems.size() == 3; });
+        Step(1.0 / 60, 3);
+        return history;
+    }
+    static std::vector<SceneObject*> Chips(const FullHistoryPanelController& history) {
+        std::vector<SceneObject*> chips;
+        for (const auto& chip : history.createdItems)
+            chips.push_back(chip->Object());
+        return chips;
+    }
+};
+
+TEST_F(FullHistoryTest, RowsAreSpacedAsTheirSettingsSay) {
+    FullHistoryPanelController* history = OpenOnThreeRounds([](FullHistoryPanelController& panel) {
+        panel.itemSpacing = 20;
+        panel.roadMapColumnSpacing = 6;
+        panel.cardHistoryItemSpacing = 30;
+    });
+    ASSERT_TRUE(history);
+    const auto gaps = [](const auto& objects) {
+        std::vector<int> found;
+        for (std::size_t i = 1; i < objects.size(); ++i)
+            found.push_back(qRound(objects[i]->WindowRect().left() - objects[i - 1]->WindowRect().right()));
+        return found;
+    };
+    EXPECT_EQ(gaps(Chips(*history)), (std::vector<int>{20, 20}));
+    EXPECT_EQ(gaps(history->createdRoadMapColumns), (std::vector<int>{6, 6})) << "D, T and Tie: three columns";
+    EXPECT_EQ(gaps(history->createdCardHistoryItems), (std::vector<int>{30, 30}));
+}
+
+// The share bars are drawn in their fill colours; only a renderer with shaders shows a tint.
+TEST_F(FullHistoryTest, ShareBarsShowTheirFillColours) {
+    FullHistoryPanelController* history = OpenOnThreeRounds([](FullHistoryPanelController& panel) {
+        panel.dragonFillColor = QColor(0, 255, 0);
+        panel.tigerFillColor = QColor(255, 0, 255);
+    });
+    ASSERT_TRUE(history);
+    if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        GTEST_SKIP() << "the software renderer draws no shader";
+    const QImage shot = window->grabWindow();
+    const auto shownAt = [&](SceneObject* bar, qreal share) {
+        const QRectF rect = bar->WindowRect();
+        return QColor(shot.pixel(QPointF(rect.left() + rect.width() * share, rect.center().y()).toPoint()));
+    };
+    const QColor dragon = shownAt(history->dragonPercentFillImage, 0.25);
+    const QColor tiger = shownAt(history->tigerPercentFillImage, 0.75);
+    EXPECT_GT(dragon.green(), 150) << dragon.name().toStdString();
+    EXPECT_LT(std::max(dragon.red(), dragon.blue()), 40) << dragon.name().toStdString();
+    EXPECT_GT(std::min(tiger.red(), tiger.blue()), 150) << tiger.name().toStdString();
+    EXPECT_LT(tiger.green(), 40) << tiger.name().toStdString();
 }
 
 }  // namespace
