@@ -404,11 +404,23 @@ void FullHistoryPanelController::UpdateStatistics(int total, int dragon, int tig
 Routine FullHistoryPanelController::RefreshLayout() {
     co_await NextFrame();
     Engine::Current()->UpdateLayouts();
-    // Short rows sit in the middle; long ones open on their right end, where the newest round is.
+    // A short row of recent rounds sits in the middle of its view; a long one opens on its right end, where
+    // the newest round is.
+    bool recentFits = false;
+    if (LayoutGroup* group = recentRoundsContent ? recentRoundsContent->GetComponent<LayoutGroup>() : nullptr;
+        group && recentRoundsScrollView) {
+        const qreal wanted = group->ContentSize().width(), room = recentRoundsScrollView->width();
+        recentFits = wanted <= room;
+        group->fitContent = !recentFits;  // a content as wide as the view centres what it holds
+        if (recentFits)
+            recentRoundsContent->SetSizeDelta({room, recentRoundsContent->SizeDelta().height()});
+        group->Rebuild();
+        Engine::Current()->UpdateLayouts();
+    }
     for (ScrollView* view : {recentRoundsScrollView.data(), roadMapScrollView.data(), cardHistoryScrollView.data()}) {
         if (!view)
             continue;
         view->StopMovement();
-        view->SetHorizontalNormalizedPosition(1);
+        view->SetHorizontalNormalizedPosition(view == recentRoundsScrollView && recentFits ? 0.5 : 1);
     }
 }

@@ -210,6 +210,28 @@ TEST_F(FullHistoryTest, RowsAreSpacedAsTheirSettingsSay) {
     EXPECT_EQ(gaps(history->createdCardHistoryItems), (std::vector<int>{30, 30}));
 }
 
+TEST_F(FullHistoryTest, AShortRowOfRecentRoundsSitsInTheMiddleAndALongOneOpensOnTheNewest) {
+    FullHistoryPanelController* history = OpenOnThreeRounds();
+    ASSERT_TRUE(history);
+    std::vector<SceneObject*> chips = Chips(*history);
+    const QRectF view = history->recentRoundsScrollView->WindowRect();
+    const qreal middle = (chips.front()->WindowRect().left() + chips.back()->WindowRect().right()) / 2;
+    EXPECT_NEAR(middle, view.center().x(), 1);
+    EXPECT_NEAR(chips.front()->WindowRect().center().y(), view.center().y(), 1);
+
+    QByteArray records = "[";
+    for (int i = 0; i < 40; ++i)
+        records += R"({"winner":"D","dragonCard":"CK","tigerCard":"D3"},)";
+    records.back() = ']';
+    history->Populate(Json::Parse(records).value);
+    Step(1.0 / 60, 3);
+    chips = Chips(*history);
+    ASSERT_EQ(chips.size(), 40u);
+    EXPECT_NEAR(chips.back()->WindowRect().right(), view.right(), 1) << "the newest round is in view";
+    EXPECT_LT(chips.front()->WindowRect().left(), view.left());
+    EXPECT_NEAR(chips.front()->WindowRect().center().y(), view.center().y(), 1);
+}
+
 // The share bars are drawn in their fill colours; only a renderer with shaders shows a tint.
 TEST_F(FullHistoryTest, ShareBarsShowTheirFillColours) {
     FullHistoryPanelController* history = OpenOnThreeRounds([](FullHistoryPanelController& panel) {
