@@ -232,6 +232,16 @@ TEST_F(FullHistoryTest, AShortRowOfRecentRoundsSitsInTheMiddleAndALongOneOpensOn
     EXPECT_NEAR(chips.front()->WindowRect().center().y(), view.center().y(), 1);
 }
 
+TEST_F(FullHistoryTest, TheNewestCardEntrysTagLiesWithinTheView) {
+    FullHistoryPanelController* history = OpenOnThreeRounds();
+    ASSERT_TRUE(history);
+    SceneObject* tag = history->createdCardHistoryItems.back()->Find("NewTag");
+    ASSERT_TRUE(tag && tag->ActiveInHierarchy());
+    EXPECT_FALSE(history->createdCardHistoryItems.front()->Find("NewTag")->ActiveSelf());
+    const QRectF view = history->cardHistoryScrollView->WindowRect();
+    EXPECT_TRUE(view.contains(tag->WindowRect())) << "the view clips what lies outside it";
+}
+
 // The share bars are drawn in their fill colours; only a renderer with shaders shows a tint.
 TEST_F(FullHistoryTest, ShareBarsShowTheirFillColours) {
     FullHistoryPanelController* history = OpenOnThreeRounds([](FullHistoryPanelController& panel) {
