@@ -374,7 +374,7 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
     glow->SetSizeDelta({std::max(70.0, place->width() * 1.8), std::max(70.0, place->height() * 1.8)});
     glow->SetScale(0.7f);
     glow->SetAsFirstSibling();
-    glow->SetWorldPosition(place->WorldPosition());
+    glow->SetWorldPosition(place->WorldCentre());
     const float pulse = std::max(playerResultGlowDuration, 0.1f);
     const float phases[] = {0.18f, pulse, 0.3f};
     for (int phase = 0; phase < 3; ++phase) {
@@ -385,7 +385,7 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
                 co_return;
             }
             elapsed += FrameTime();
-            glow->SetWorldPosition(place->WorldPosition());
+            glow->SetWorldPosition(place->WorldCentre());
             const float t = std::clamp(elapsed / phases[phase], 0.0f, 1.0f);
             if (phase == 0) {
                 glow->SetScale(Lerp(0.7f, 1.08f, SmoothStep(t)));
