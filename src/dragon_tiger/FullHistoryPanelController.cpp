@@ -313,8 +313,14 @@ void FullHistoryPanelController::SetRoadMapCell(SceneObject* column, int row, co
     if (!label)
         return Log::Error(QStringLiteral("RoadMap cell %1 par text nahi hai.").arg(cell->Name()));
     label->SetText(result);
+    label->setProperty("fontSize", RoadMapTextSize(result, GetRoadMapCellSize()));
+    label->setProperty("shrink", false);
     label->SetActive(true);
     label->SetAsLastSibling();
+}
+
+int FullHistoryPanelController::RoadMapTextSize(const QString& result, float cellSize) {
+    return int(result == u"Tie" ? std::max(8.0f, 0.34f * cellSize) : std::max(10.0f, 0.55f * cellSize));
 }
 
 void FullHistoryPanelController::PopulateCardHistory(const std::vector<const Json::Value*>& records) {

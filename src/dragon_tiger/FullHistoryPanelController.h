@@ -72,6 +72,8 @@ public:
     // Rebuilds every view from a history list, index 0 the newest.
     void Populate(const Json::Value& records);
     float GetRoadMapCellSize() const;
+    // The size of a Big Road cell's code: "Tie" is longer than "D" or "T".
+    static int RoadMapTextSize(const QString& result, float cellSize);
 
 protected:
     void OnCreate() override;

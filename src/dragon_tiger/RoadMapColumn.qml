@@ -18,6 +18,6 @@ SceneObject {
         size: Qt.size(38, 38)
         Image { anchors.fill: parent; source: Theme.shown(Theme.art("dragon_tiger/road_cell")); smooth: true; mipmap: true }
         Picture { name: "Result"; fill: true; preserveAspect: true }
-        Label { fill: true; text: ""; bold: true; fontSize: 18; active: false }
+        Label { fill: true; text: ""; bold: true; active: false }  // sized from the cell by the controller
     }
 }

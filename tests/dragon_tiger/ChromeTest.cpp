@@ -242,6 +242,27 @@ TEST_F(FullHistoryTest, TheNewestCardEntrysTagLiesWithinTheView) {
     EXPECT_TRUE(view.contains(tag->WindowRect())) << "the view clips what lies outside it";
 }
 
+TEST_F(FullHistoryTest, ABigRoadCellsCodeIsSizedFromTheCell) {
+    FullHistoryPanelController* history = OpenOnThreeRounds();
+    ASSERT_TRUE(history);
+    const float cell = history->GetRoadMapCellSize();
+    ASSERT_GT(cell, 30) << "five cells fill the view's height";
+    const struct {
+        std::size_t column;
+        const char* code;
+        int size;
+    } cells[] = {{0, "D", int(0.55f * cell)}, {1, "T", int(0.55f * cell)}, {2, "Tie", int(0.34f * cell)}};
+    for (const auto& c : cells) {
+        auto* label = history->createdRoadMapColumns[c.column]->Find("Cell1")->FindInChildren<Label>(true);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->Text(), c.code);
+        EXPECT_EQ(label->property("fontSize").toInt(), c.size) << c.code;
+    }
+    // A tiny cell keeps a readable least size.
+    EXPECT_EQ(FullHistoryPanelController::RoadMapTextSize("Tie", 10), 8);
+    EXPECT_EQ(FullHistoryPanelController::RoadMapTextSize("D", 10), 10);
+}
+
 // The share bars are drawn in their fill colours; only a renderer with shaders shows a tint.
 TEST_F(FullHistoryTest, ShareBarsShowTheirFillColours) {
     FullHistoryPanelController* history = OpenOnThreeRounds([](FullHistoryPanelController& panel) {
