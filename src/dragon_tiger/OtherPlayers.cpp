@@ -362,8 +362,8 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
     if (!glow)
         co_return;
     glow->SetName(won ? QStringLiteral("WinnerGoldGlow") : QStringLiteral("LoserBlueGlow"));
+    glow->SetColor(won ? playerWinColor : playerLoseColor);  // before the picture: the picture is drawn once
     glow->SetSprite(GetPlayerResultGlowSprite());
-    glow->SetColor(won ? playerWinColor : playerLoseColor);
     glow->SetHitTarget(false);
     FadeGroup* fade = glow->AddComponent<FadeGroup>();
     fade->SetAlpha(0);

@@ -24,11 +24,12 @@ PictureBase {
     readonly property bool tinted: !solid && (color.r < 1 || color.g < 1 || color.b < 1)
                                    && GraphicsInfo.api !== GraphicsInfo.Software
 
-    // Only the way of drawing in use is made: a scene holds hundreds of pictures.
+    // Only the way of drawing in use is made, and none while there is no picture to draw: a scene holds hundreds
+    // of pictures, and one made from code is given its colour and its picture after it is made.
     // qmllint disable unqualified
     Loader {
-        sourceComponent: root.solid ? solidWay : root.sliced ? slicedWay : root.tinted ? tintedWay
-                         : root.filled ? filledWay : wholeWay
+        sourceComponent: root.solid ? solidWay : String(root.sprite) === "" ? null : root.sliced ? slicedWay
+                         : root.tinted ? tintedWay : root.filled ? filledWay : wholeWay
         opacity: root.solid ? 1 : root.color.a
         visible: opacity > 0
     }
