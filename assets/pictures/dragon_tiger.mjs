@@ -267,12 +267,12 @@ function winBorder() {
   return d;
 }
 
-function shareBar(side) {
-  const s = Side[side];
+// Light, for the panel to multiply by each side's fill colour.
+function shareBar() {
   const d = new Doc(200, 24);
   const shape = box(1, 2, 198, 20, 10);
-  d.add(el('path', { d: shape(0), fill: d.linear([[0, s.light], [0.45, s.c], [1, s.dark]], 90) }));
-  d.add(el('path', { d: box(6, 4, 188, 5, 2.5)(0), fill: '#FFFFFF', opacity: 0.45 }));
+  d.add(el('path', { d: shape(0), fill: d.linear([[0, '#E4E4E4'], [0.45, '#D2D2D2'], [1, '#7A7A7A']], 90) }));
+  d.add(el('path', { d: box(6, 4, 188, 5, 2.5)(0), fill: '#FFFFFF', opacity: 0.55 }));
   return d;
 }
 
@@ -335,8 +335,7 @@ export function pictures() {
     p('card_history_dragon', 84, 110, 'card history entry, Dragon side background', () => cardHistoryBack('dragon'), [14, 14, 14, 14]),
     p('card_history_tiger', 84, 110, 'card history entry, Tiger side background', () => cardHistoryBack('tiger'), [14, 14, 14, 14]),
     p('card_history_win', 84, 110, "card history entry, the winner's border", winBorder, [14, 14, 14, 14]),
-    p('share_bar_dragon', 200, 24, 'Dragon share bar (fills from the left)', () => shareBar('dragon'), [12, 12, 12, 12]),
-    p('share_bar_tiger', 200, 24, 'Tiger share bar (fills from the right)', () => shareBar('tiger'), [12, 12, 12, 12]),
+    p('share_bar', 200, 24, 'share bar, light: tinted by the side\'s fill colour (Dragon fills from the left, Tiger from the right)', shareBar, [12, 12, 12, 12]),
     p('chip_tray', 600, 112, 'tray under the chip strip', chipTray, [40, 40, 40, 40]),
     p('chip_arrow', 48, 48, 'chip strip navigation arrow (points right; turn it for back)', chipArrow),
     p('chip_glow', 120, 120, 'ring of light behind the selected chip', chipGlow),

@@ -179,19 +179,21 @@ function betButton(kind) {
   return d;
 }
 
+// Drawn light, at the size it is shown: the entry multiplies it by its colour, so that a background colour set
+// by the scene is the colour seen.
 function pill() {
-  const d = new Doc(96, 40);
-  const shape = box(2, 2, 92, 36, 18);
-  d.add(el('path', { d: shape(0), fill: '#30303A', opacity: 0.92 }));
-  d.add(el('path', { d: shape(0.5), fill: 'none', stroke: '#FFFFFF', 'stroke-width': 1, opacity: 0.12 }));
-  d.add(el('path', { d: box(8, 4, 80, 12, 6)(0), fill: '#FFFFFF', opacity: 0.05 }));
+  const d = new Doc(104, 44);
+  const shape = box(2, 2, 100, 40, 20);
+  d.add(el('path', { d: shape(0), fill: d.linear([[0, '#FFFFFF'], [1, '#D4D4DC']], 90), opacity: 0.92 }));
+  d.add(el('path', { d: shape(0.5), fill: 'none', stroke: '#8A8A96', 'stroke-width': 1, opacity: 0.6 }));
   return d;
 }
 
-function dot(colour) {
+// White, for the entry to multiply by its dot colour.
+function dot() {
   const d = new Doc(20, 20);
-  d.add(halo(d, 10, 10, 10, 10, colour, 0.7));
-  d.add(el('circle', { cx: 10, cy: 10, r: 5.5, fill: d.radial([[0, '#FFFFFF'], [0.45, colour], [1, mix(colour, '#000000', 0.4)]], { cx: 0.4, cy: 0.35 }) }));
+  d.add(halo(d, 10, 10, 10, 10, '#FFFFFF', 0.7));
+  d.add(el('circle', { cx: 10, cy: 10, r: 5.5, fill: d.radial([[0, '#FFFFFF'], [0.45, '#EEEEEE'], [1, '#999999']], { cx: 0.4, cy: 0.35 }) }));
   return d;
 }
 
@@ -228,9 +230,8 @@ export function pictures() {
     p('bet_button_bet', 320, 120, 'the big bet button: BET', () => betButton('bet'), [56, 56, 56, 56]),
     p('bet_button_cashout', 320, 120, 'the big bet button: CASH OUT', () => betButton('cashout'), [56, 56, 56, 56]),
     p('bet_button_waiting', 320, 120, 'the big bet button: placing, placed, waiting (not tappable)', () => betButton('waiting'), [56, 56, 56, 56]),
-    p('multiplier_pill', 96, 40, 'history strip entry background (1.87x); dot at the left', pill, [20, 20, 20, 20]),
-    p('dot_teal', 20, 20, 'teal dot: strip low result, road high result', () => dot(Teal)),
-    p('dot_pink', 20, 20, 'pink dot: strip high result, road low result', () => dot(Pink)),
+    p('multiplier_pill', 104, 44, 'history strip entry background (1.87x), light: the entry tints it; dot at the left', pill),
+    p('dot', 20, 20, 'history strip dot, white: the entry tints it teal or pink', dot),
     p('road_cell', 36, 36, 'road grid cell', roadCell),
     p('top_bar', 600, 84, 'bar across the top (avatar, balance, buttons)', topBar, [40, 40, 40, 40]),
   ];

@@ -8,10 +8,11 @@ SceneObject {
     size: Qt.size(132, 112)
     Side { side: "Dragon"; position: Qt.point(-33, -6) }
     Side { side: "Tiger"; position: Qt.point(33, -6) }
+    // Within the entry, over the cards' top edge: the view clips whatever lies outside its entries.
     Picture {
         name: "NewTag"
         anchor: Qt.point(0.5, 1)
-        pivot: Qt.point(0.5, 0.5)
+        pivot: Qt.point(0.5, 1)
         size: Qt.size(44, 20)
         active: false
         sprite: Theme.art("dragon_tiger/badge_new")

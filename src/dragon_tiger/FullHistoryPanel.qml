@@ -42,7 +42,7 @@ Panel {
                 anchor: Qt.point(0, 0.5)
                 pivot: Qt.point(0, 0.5)
                 size: Qt.size(0, 64)
-                LayoutGroup { spacing: 8; align: LayoutGroup.Center; fitContent: true }
+                LayoutGroup { align: LayoutGroup.Center; fitContent: true }  // spaced by the controller
             }
         }
     }
@@ -64,7 +64,7 @@ Panel {
                 anchorMin: Qt.point(0, 0)
                 anchorMax: Qt.point(0, 1)
                 pivot: Qt.point(0, 0.5)
-                LayoutGroup { spacing: 2; align: LayoutGroup.Center; fitContent: true }
+                LayoutGroup { align: LayoutGroup.Center; fitContent: true }  // spaced by the controller
             }
         }
     }
@@ -86,7 +86,7 @@ Panel {
                 anchor: Qt.point(0, 0.5)
                 pivot: Qt.point(0, 0.5)
                 size: Qt.size(0, 112)
-                LayoutGroup { spacing: 12; align: LayoutGroup.Center; fitContent: true }
+                LayoutGroup { align: LayoutGroup.Center; fitContent: true }  // spaced by the controller
             }
         }
     }
@@ -104,8 +104,8 @@ Panel {
             size: Qt.size(640, 28)
             border: 12
             sprite: Theme.art("common/progress_track")
-            Picture { id: dragonBar; name: "DragonShare"; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); size: Qt.size(640, 28); sprite: Theme.art("dragon_tiger/share_bar_dragon") }
-            Picture { id: tigerBar; name: "TigerShare"; anchor: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5); size: Qt.size(640, 28); sprite: Theme.art("dragon_tiger/share_bar_tiger"); transform: Scale { origin.x: 320; xScale: -1 } }
+            Picture { id: dragonBar; name: "DragonShare"; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); size: Qt.size(640, 28); sprite: Theme.art("dragon_tiger/share_bar") }
+            Picture { id: tigerBar; name: "TigerShare"; anchor: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5); size: Qt.size(640, 28); sprite: Theme.art("dragon_tiger/share_bar"); transform: Scale { origin.x: 320; xScale: -1 } }
         }
         Label { id: dragonPercent; name: "DragonPercentText"; anchor: Qt.point(0.5, 0.5); position: Qt.point(-400, 0); size: Qt.size(130, 40); text: "50%"; bold: true; fontSize: Theme.heading; color: Theme.dragon }
         Label { id: tigerPercent; name: "TigerPercentText"; anchor: Qt.point(0.5, 0.5); position: Qt.point(400, 0); size: Qt.size(130, 40); text: "50%"; bold: true; fontSize: Theme.heading; color: Theme.tiger }

@@ -7,6 +7,7 @@
 #include "dragon_tiger/TableChrome.h"
 #include "engine/Engine.h"
 #include "ui/FadeGroup.h"
+#include "ui/LayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,20 @@ void Fill(QPointer<T>& field, SceneObject* under, const char* path) {
         field = qobject_cast<T*>(under->Find(QString::fromLatin1(path)));
 }
 
+// A row of the panel lays out its children itself, `spacing` apart, and grows to hold them.
+void ConfigureRow(SceneObject* content, float spacing, LayoutGroup::Align align) {
+    if (!content)
+        return;
+    LayoutGroup* group = content->GetComponent<LayoutGroup>();
+    if (!group) {
+        group = content->AddComponent<LayoutGroup>();
+        group->align = align;
+    }
+    group->spacing = spacing;
+    group->fitContent = true;
+    group->Rebuild();
+}
+
 template <class List>
 void DestroyAll(List& created) {
     for (const auto& object : created) {
@@ -44,7 +59,16 @@ void DestroyAll(List& created) {
 
 }  // namespace
 
-void FullHistoryPanelController::OnCreate() { ResolveSceneReferences(); }
+void FullHistoryPanelController::OnCreate() {
+    ResolveSceneReferences();
+    ConfigureRows();
+}
+
+void FullHistoryPanelController::ConfigureRows() {
+    ConfigureRow(recentRoundsContent, itemSpacing, LayoutGroup::Align::Center);
+    ConfigureRow(roadMapContent, roadMapColumnSpacing, LayoutGroup::Align::Start);
+    ConfigureRow(cardHistoryContent, cardHistoryItemSpacing, LayoutGroup::Align::Center);
+}
 
 void FullHistoryPanelController::OnEnable() {
     ResolveSceneReferences();
@@ -169,6 +193,7 @@ void FullHistoryPanelController::ClearViews() {
 
 void FullHistoryPanelController::Populate(const Json::Value& records) {
     ClearViews();
+    ConfigureRows();
     if (!records.is_array())
         return UpdateStatistics(0, 0, 0);
     int dragon = 0, tiger = 0;
@@ -239,6 +264,8 @@ void FullHistoryPanelController::PopulateRoadMap(const std::vector<const Json::V
             break;
         column->SetActive(true);
         column->SetSizeDelta({size, RoadRows * size + (RoadRows - 1) * roadMapCellSpacing});
+        if (auto* cells = column->GetComponent<LayoutGroup>())
+            cells->spacing = roadMapCellSpacing;
         for (int row = 0; row < RoadRows; ++row) {
             SceneObject* cell = column->Find(QStringLiteral("Cell%1").arg(row + 1));
             if (!cell) {
@@ -286,8 +313,14 @@ void FullHistoryPanelController::SetRoadMapCell(SceneObject* column, int row, co
     if (!label)
         return Log::Error(QStringLiteral("RoadMap cell %1 par text nahi hai.").arg(cell->Name()));
     label->SetText(result);
+    label->setProperty("fontSize", RoadMapTextSize(result, GetRoadMapCellSize()));
+    label->setProperty("shrink", false);
     label->SetActive(true);
     label->SetAsLastSibling();
+}
+
+int FullHistoryPanelController::RoadMapTextSize(const QString& result, float cellSize) {
+    return int(result == u"Tie" ? std::max(8.0f, 0.34f * cellSize) : std::max(10.0f, 0.55f * cellSize));
 }
 
 void FullHistoryPanelController::PopulateCardHistory(const std::vector<const Json::Value*>& records) {
@@ -377,11 +410,23 @@ void FullHistoryPanelController::UpdateStatistics(int total, int dragon, int tig
 Routine FullHistoryPanelController::RefreshLayout() {
     co_await NextFrame();
     Engine::Current()->UpdateLayouts();
-    // Short rows sit in the middle; long ones open on their right end, where the newest round is.
+    // A short row of recent rounds sits in the middle of its view; a long one opens on its right end, where
+    // the newest round is.
+    bool recentFits = false;
+    if (LayoutGroup* group = recentRoundsContent ? recentRoundsContent->GetComponent<LayoutGroup>() : nullptr;
+        group && recentRoundsScrollView) {
+        const qreal wanted = group->ContentSize().width(), room = recentRoundsScrollView->width();
+        recentFits = wanted <= room;
+        group->fitContent = !recentFits;  // a content as wide as the view centres what it holds
+        if (recentFits)
+            recentRoundsContent->SetSizeDelta({room, recentRoundsContent->SizeDelta().height()});
+        group->Rebuild();
+        Engine::Current()->UpdateLayouts();
+    }
     for (ScrollView* view : {recentRoundsScrollView.data(), roadMapScrollView.data(), cardHistoryScrollView.data()}) {
         if (!view)
             continue;
         view->StopMovement();
-        view->SetHorizontalNormalizedPosition(1);
+        view->SetHorizontalNormalizedPosition(view == recentRoundsScrollView && recentFits ? 0.5 : 1);
     }
 }

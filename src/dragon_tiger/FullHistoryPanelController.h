@@ -30,6 +30,7 @@ class FullHistoryPanelController : public Component {
     SCENE_REF(QQmlComponent, historyResultItemTemplate)  // a chip with its HistoryResultItem
     SCENE_VALUE(float, itemWidth, 55)
     SCENE_VALUE(float, itemHeight, 55)
+    SCENE_VALUE(float, itemSpacing, 8)  // between recent-round chips
     SCENE_REF(ScrollView, roadMapScrollView)
     SCENE_REF(SceneObject, roadMapContent)
     SCENE_REF(QQmlComponent, roadMapColumnTemplate)  // five children "Cell1" (top) to "Cell5", each a picture and label
@@ -45,6 +46,7 @@ class FullHistoryPanelController : public Component {
     SCENE_REF(QQmlComponent, cardHistoryItemTemplate)  // "DragonCardPanel" and "TigerCardPanel", and "NewTag"
     SCENE_VALUE(QUrl, dragonCardBackground, QUrl())
     SCENE_VALUE(QUrl, tigerCardBackground, QUrl())
+    SCENE_VALUE(float, cardHistoryItemSpacing, 12)  // between card entries
     SCENE_REF(SceneObject, statisticsSection)
     SCENE_REF(Label, dragonPercentText)
     SCENE_REF(Label, lastRoundsText)
@@ -70,6 +72,8 @@ public:
     // Rebuilds every view from a history list, index 0 the newest.
     void Populate(const Json::Value& records);
     float GetRoadMapCellSize() const;
+    // The size of a Big Road cell's code: "Tie" is longer than "D" or "T".
+    static int RoadMapTextSize(const QString& result, float cellSize);
 
 protected:
     void OnCreate() override;
@@ -78,6 +82,7 @@ protected:
 
 private:
     void ResolveSceneReferences();
+    void ConfigureRows();
     void LoadAllHistory();
     void ClearViews();
     void PopulateRecentRounds(const std::vector<const Json::Value*>& records);

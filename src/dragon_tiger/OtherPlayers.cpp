@@ -334,26 +334,24 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
         Engine::Current()->Destroy(text);
 }
 
-QUrl OtherPlayers::GetPlayerResultGlowSprite(bool won) {
+QUrl OtherPlayers::GetPlayerResultGlowSprite() {
     if (!playerResultGlowSprite.isEmpty())
         return playerResultGlowSprite;
-    // A soft ring of radius 0.7 of the half size, fading out 0.2 to either side, in the result's colour: a
-    // picture is drawn as it is, untinted.
-    Texture& made = won ? winGlowPicture : loseGlowPicture;
-    if (made.IsNull()) {
-        const QColor colour = won ? playerWinColor : playerLoseColor;
+    // A soft white ring of radius 0.7 of the half size, fading out 0.2 to either side; each glow tints it.
+    if (glowPicture.IsNull()) {
         QImage ring(128, 128, QImage::Format_RGBA8888);
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) {
                 const double d = std::hypot(y - 63.5, x - 63.5) / 64;
                 const double v = std::abs(d - 0.7) / 0.2;
                 const double a = std::pow(1 - std::min(1.0, v), 2);
-                ring.setPixel(x, y, qRgba(colour.red(), colour.green(), colour.blue(), int(std::lround(a * 255))));
+                ring.setPixel(x, y, qRgba(255, 255, 255, int(std::lround(a * 255))));
             }
         }
-        made = Texture(ring);
+        glowPicture = Texture(ring);
     }
-    return made.Url();
+    playerResultGlowSprite = glowPicture.Url();
+    return playerResultGlowSprite;
 }
 
 Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won) {
@@ -364,8 +362,8 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
     if (!glow)
         co_return;
     glow->SetName(won ? QStringLiteral("WinnerGoldGlow") : QStringLiteral("LoserBlueGlow"));
-    glow->SetSprite(GetPlayerResultGlowSprite(won));
-    glow->SetColor(won ? playerWinColor : playerLoseColor);
+    glow->SetColor(won ? playerWinColor : playerLoseColor);  // before the picture: the picture is drawn once
+    glow->SetSprite(GetPlayerResultGlowSprite());
     glow->SetHitTarget(false);
     FadeGroup* fade = glow->AddComponent<FadeGroup>();
     fade->SetAlpha(0);
@@ -376,7 +374,7 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
     glow->SetSizeDelta({std::max(70.0, place->width() * 1.8), std::max(70.0, place->height() * 1.8)});
     glow->SetScale(0.7f);
     glow->SetAsFirstSibling();
-    glow->SetWorldPosition(place->WorldPosition());
+    glow->SetWorldPosition(place->WorldCentre());
     const float pulse = std::max(playerResultGlowDuration, 0.1f);
     const float phases[] = {0.18f, pulse, 0.3f};
     for (int phase = 0; phase < 3; ++phase) {
@@ -387,7 +385,7 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
                 co_return;
             }
             elapsed += FrameTime();
-            glow->SetWorldPosition(place->WorldPosition());
+            glow->SetWorldPosition(place->WorldCentre());
             const float t = std::clamp(elapsed / phases[phase], 0.0f, 1.0f);
             if (phase == 0) {
                 glow->SetScale(Lerp(0.7f, 1.08f, SmoothStep(t)));

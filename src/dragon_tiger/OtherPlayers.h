@@ -47,7 +47,7 @@ class OtherPlayers : public TablePart {
     SCENE_VALUE(float, remoteWinChipReturnDelay, 0.15f)
     SCENE_VALUE(QColor, playerWinColor, QColor::fromRgbF(1, 0.78f, 0.08f, 1))
     SCENE_VALUE(QColor, playerLoseColor, QColor::fromRgbF(0.1f, 0.45f, 1, 1))
-    SCENE_VALUE(QUrl, playerResultGlowSprite, {})  // a gold and a blue one are made when the scene gives none
+    SCENE_VALUE(QUrl, playerResultGlowSprite, {})  // a white ring is made when the scene gives none
     // Results of other players floating over one place at once at the most; more would only pile up unread
     // over the same spot, and a crowd's thousands, made in one frame, would stall the table.
     SCENE_VALUE(int, maximumResultsPerPlace, 2)
@@ -77,7 +77,7 @@ private:
     void PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId);
     Routine AnimatePlayerBetResult(QPointer<SceneObject> place, DragonTigerBetResultPayload result, bool won);
     Routine PlayPlayerResultGlow(QPointer<SceneObject> place, bool won);
-    QUrl GetPlayerResultGlowSprite(bool won);
+    QUrl GetPlayerResultGlowSprite();
     Routine ReturnRemoteWinningChipsAfterDelay(DragonTigerBetResultPayload result, QPointer<SceneObject> place);
     Routine AnimateRemoteWinningChipToProfile(QPointer<SceneObject> chip, QPointer<SceneObject> place);
 
@@ -85,5 +85,5 @@ private:
     RoutineHandle otherPlayerMovementRoutine;
     QPointF otherPlayersRestPosition;
     bool otherPlayersRestKnown = false;
-    Texture winGlowPicture, loseGlowPicture;
+    Texture glowPicture;
 };

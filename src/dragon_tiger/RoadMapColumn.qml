@@ -7,7 +7,7 @@ import Zorvik.Ui
 SceneObject {
     name: "RoadMapColumn"
     size: Qt.size(38, 198)
-    LayoutGroup { arrangement: LayoutGroup.Vertical; spacing: 2 }
+    LayoutGroup { arrangement: LayoutGroup.Vertical }  // spaced by the controller
     Cell { name: "Cell1" }
     Cell { name: "Cell2" }
     Cell { name: "Cell3" }
@@ -18,6 +18,6 @@ SceneObject {
         size: Qt.size(38, 38)
         Image { anchors.fill: parent; source: Theme.shown(Theme.art("dragon_tiger/road_cell")); smooth: true; mipmap: true }
         Picture { name: "Result"; fill: true; preserveAspect: true }
-        Label { fill: true; text: ""; bold: true; fontSize: 18; active: false }
+        Label { fill: true; text: ""; bold: true; active: false }  // sized from the cell by the controller
     }
 }

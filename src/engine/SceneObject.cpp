@@ -335,6 +335,10 @@ QPointF SceneObject::WorldToLocal(QPointF world) const {
 
 QPointF SceneObject::WorldPosition() const { return LocalToWorld({0, 0}); }
 
+QPointF SceneObject::WorldCentre() const {
+    return LocalToWorld({(0.5 - pivot.x()) * width(), (0.5 - pivot.y()) * height()});
+}
+
 QPointF SceneObject::WorldToParentAnchored(QPointF world) const {
     QQuickItem* parent = parentItem();
     if (!parent)

@@ -94,6 +94,7 @@ public:
     // World space is the stage's canvas, y up from its bottom-left corner; the point is the pivot.
     QPointF WorldPosition() const;
     void SetWorldPosition(QPointF world);
+    QPointF WorldCentre() const;                // the middle of its rectangle, wherever its pivot lies
     QPointF LocalToWorld(QPointF local) const;  // local: y up, from the pivot
     QPointF WorldToLocal(QPointF world) const;
     QPointF WorldToParentAnchored(QPointF world) const;  // the anchored position that puts the pivot there

@@ -365,10 +365,9 @@ SceneObject {
         Picture {
             id: pill
             size: Qt.size(104, 44)
-            border: 20
             sprite: Theme.art("soarix/multiplier_pill")
             SoarixMultiplierItem { id: entry; backgroundImage: pill; statusDotImage: dot; multiplierText: entryText }
-            Picture { id: dot; anchor: Qt.point(0, 0.5); position: Qt.point(20, 0); size: Qt.size(16, 16); sprite: Theme.art(entry.high ? "soarix/dot_pink" : "soarix/dot_teal") }
+            Picture { id: dot; anchor: Qt.point(0, 0.5); position: Qt.point(20, 0); size: Qt.size(16, 16); sprite: Theme.art("soarix/dot") }
             Label { id: entryText; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(32, 0); size: Qt.size(66, 30); fontSize: Theme.small; bold: true }
         }
     }
@@ -610,15 +609,21 @@ SceneObject {
         id: segment
         property string caption
         size: Qt.size(156, 62)
-        Picture {
+        // The controller marks the chosen mode by this colour; the segment shows the picture of that state,
+        // untinted.
+        PictureBase {
             id: face
+            readonly property bool chosen: Qt.colorEqual(face.color, "#F28C00")
             fill: true
-            border: 28
             color: "#65769A"
-            sprite: Theme.art(Qt.colorEqual(face.color, "#F28C00") ? "soarix/mode_on" : "soarix/mode_off")
-            opacity: segment.interactable ? 1 : 0.55
+            Picture {
+                fill: true
+                border: 28
+                sprite: Theme.art(face.chosen ? "soarix/mode_on" : "soarix/mode_off")
+                opacity: segment.interactable ? 1 : 0.55
+            }
         }
-        Label { fill: true; text: segment.caption; display: true; fontSize: Theme.body; color: Qt.colorEqual(face.color, "#F28C00") ? Theme.text : Theme.textMuted }
+        Label { fill: true; text: segment.caption; display: true; fontSize: Theme.body; color: face.chosen ? Theme.text : Theme.textMuted }
     }
     component MenuRow: ButtonBase {
         id: row

@@ -4,6 +4,7 @@ import Zorvik.Ui
 
 // A picture of the kit. Pictures are made at their size in canvas units, and at twice it for denser screens
 // (`Theme.shown` picks); a nine-sliced one keeps a border of `border` units while its middle stretches.
+// `color` multiplies the picture: white shows it as it is, another colour tints it, its alpha fades it.
 PictureBase {
     id: root
     property int border: 0
@@ -19,11 +20,18 @@ PictureBase {
     property bool filled: false
     onFillAmountChanged: filled = filled || (!sliced && fillAmount < 1)
     Component.onCompleted: filled = filled || (!sliced && fillAmount < 1)
+    // A tint goes through a shader, which the software renderer has not: there the picture shows untinted.
+    readonly property bool tinted: !solid && (color.r < 1 || color.g < 1 || color.b < 1)
+                                   && GraphicsInfo.api !== GraphicsInfo.Software
 
-    // Only the way of drawing in use is made: a scene holds hundreds of pictures.
+    // Only the way of drawing in use is made, and none while there is no picture to draw: a scene holds hundreds
+    // of pictures, and one made from code is given its colour and its picture after it is made.
     // qmllint disable unqualified
     Loader {
-        sourceComponent: root.solid ? solidWay : root.sliced ? slicedWay : root.filled ? filledWay : wholeWay
+        sourceComponent: root.solid ? solidWay : String(root.sprite) === "" ? null : root.sliced ? slicedWay
+                         : root.tinted ? tintedWay : root.filled ? filledWay : wholeWay
+        opacity: root.solid ? 1 : root.color.a
+        visible: opacity > 0
     }
 
     Component {
@@ -52,8 +60,49 @@ PictureBase {
                 height: root.height
                 border { left: root.borderLeft; right: root.borderRight; top: root.borderTop; bottom: root.borderBottom }
                 smooth: root.smooth
+                // Sliced, a tinted picture is drawn once into a texture of its own and tinted from there.
+                layer.enabled: root.tinted
+                // qmllint disable type
+                layer.textureSize: PictureScale.sharp ? Qt.size(width * 2, height * 2) : Qt.size(width, height)
+                // qmllint enable type
+                layer.effect: Tint { tint: root.color }
             }
         }
+    }
+
+    // Whole or filled from the left, tinted: the shader draws the picture's own texture, where it is painted.
+    Component {
+        id: tintedWay
+        Item {
+            width: root.width * (root.filled ? root.fillAmount : 1)
+            height: root.height
+            clip: root.filled
+            Image {
+                id: picture
+                width: root.width
+                height: root.height
+                visible: false
+                source: Theme.shown(root.sprite)
+                fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
+                smooth: root.smooth
+                mipmap: width > 0 && sourceSize.width / (PictureScale.sharp ? 2 : 1) > width * 1.5
+            }
+            Tint {
+                x: (picture.width - picture.paintedWidth) / 2
+                y: (picture.height - picture.paintedHeight) / 2
+                width: picture.paintedWidth
+                height: picture.paintedHeight
+                source: picture
+                tint: root.color
+            }
+        }
+    }
+
+    component Tint: ShaderEffect {
+        property var source
+        property color tint
+        supportsAtlasTextures: true
+        fragmentShader: "qrc:/Zorvik/Ui/shaders/Tint.frag.qsb"
     }
 
     // Filled from the left, as a bar or a countdown.

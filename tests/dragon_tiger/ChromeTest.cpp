@@ -2,6 +2,8 @@
 
 #include "dragon_tiger/RoadMap.h"
 
+#include <QSGRendererInterface>
+
 namespace {
 
 class ChromeTest : public TableTest {
@@ -175,6 +177,130 @@ TEST_F(ChromeTest, TheFullHistoryReadsWhatItCanOfALongOrOddList) {
     EXPECT_EQ(history->tigerPercentText->Text(), "88%");
     Step();
     EXPECT_TRUE(HistoryOpen());
+}
+
+// Three rounds, oldest last: a Tie, a Tiger and a Dragon, each with its cards.
+constexpr const char* ThreeRounds =
+    R"({"success":true,"data":[{"winner":"TIE","dragonCard":"H2","tigerCard":"S2"},)"
+    R"({"winner":"T","dragonCard":"H3","tigerCard":"SK"},{"winner":"D","dragonCard":"CK","tigerCard":"D3"}]})";
+
+class FullHistoryTest : public ChromeTest {
+protected:
+    // Opens the panel on three rounds, oldest last: a Tie, a Tiger and a Dragon, each with its cards.
+    FullHistoryPanelController* OpenOnThreeRounds(const std::function<void(FullHistoryPanelController&)>& set = {}) {
+        answers["bet/history"] = {
+            200,
+            R"({"success":true,"data":[{"winner":"TIE","dragonCard":"H2","tigerCard":"S2"},)"
+            R"({"winner":"T","dragonCard":"H3","tigerCard":"SK"},{"winner":"D","dragonCard":"CK","tigerCard":"D3"}]})"};
+        if (!Sit())
+            return nullptr;
+        FullHistoryPanelController* history = table->chrome.fullHistoryPanelController;
+        if (set)
+            set(*history);
+        table->chrome.OnHistoryButtonClicked();
+        StepUntil([&] { return !history->requestRunning && history->createdItems.size() == 3; });
+        Step(1.0 / 60, 3);
+        return history;
+    }
+    static std::vector<SceneObject*> Chips(const FullHistoryPanelController& history) {
+        std::vector<SceneObject*> chips;
+        for (const auto& chip : history.createdItems)
+            chips.push_back(chip->Object());
+        return chips;
+    }
+};
+
+TEST_F(FullHistoryTest, RowsAreSpacedAsTheirSettingsSay) {
+    FullHistoryPanelController* history = OpenOnThreeRounds([](FullHistoryPanelController& panel) {
+        panel.itemSpacing = 20;
+        panel.roadMapColumnSpacing = 6;
+        panel.cardHistoryItemSpacing = 30;
+    });
+    ASSERT_TRUE(history);
+    const auto gaps = [](const auto& objects) {
+        std::vector<int> found;
+        for (std::size_t i = 1; i < objects.size(); ++i)
+            found.push_back(qRound(objects[i]->WindowRect().left() - objects[i - 1]->WindowRect().right()));
+        return found;
+    };
+    EXPECT_EQ(gaps(Chips(*history)), (std::vector<int>{20, 20}));
+    EXPECT_EQ(gaps(history->createdRoadMapColumns), (std::vector<int>{6, 6})) << "D, T and Tie: three columns";
+    EXPECT_EQ(gaps(history->createdCardHistoryItems), (std::vector<int>{30, 30}));
+}
+
+TEST_F(FullHistoryTest, AShortRowOfRecentRoundsSitsInTheMiddleAndALongOneOpensOnTheNewest) {
+    FullHistoryPanelController* history = OpenOnThreeRounds();
+    ASSERT_TRUE(history);
+    std::vector<SceneObject*> chips = Chips(*history);
+    const QRectF view = history->recentRoundsScrollView->WindowRect();
+    const qreal middle = (chips.front()->WindowRect().left() + chips.back()->WindowRect().right()) / 2;
+    EXPECT_NEAR(middle, view.center().x(), 1);
+    EXPECT_NEAR(chips.front()->WindowRect().center().y(), view.center().y(), 1);
+
+    QByteArray records = "[";
+    for (int i = 0; i < 40; ++i)
+        records += R"({"winner":"D","dragonCard":"CK","tigerCard":"D3"},)";
+    records.back() = ']';
+    history->Populate(Json::Parse(records).value);
+    Step(1.0 / 60, 3);
+    chips = Chips(*history);
+    ASSERT_EQ(chips.size(), 40u);
+    EXPECT_NEAR(chips.back()->WindowRect().right(), view.right(), 1) << "the newest round is in view";
+    EXPECT_LT(chips.front()->WindowRect().left(), view.left());
+    EXPECT_NEAR(chips.front()->WindowRect().center().y(), view.center().y(), 1);
+}
+
+TEST_F(FullHistoryTest, TheNewestCardEntrysTagLiesWithinTheView) {
+    FullHistoryPanelController* history = OpenOnThreeRounds();
+    ASSERT_TRUE(history);
+    SceneObject* tag = history->createdCardHistoryItems.back()->Find("NewTag");
+    ASSERT_TRUE(tag && tag->ActiveInHierarchy());
+    EXPECT_FALSE(history->createdCardHistoryItems.front()->Find("NewTag")->ActiveSelf());
+    const QRectF view = history->cardHistoryScrollView->WindowRect();
+    EXPECT_TRUE(view.contains(tag->WindowRect())) << "the view clips what lies outside it";
+}
+
+TEST_F(FullHistoryTest, ABigRoadCellsCodeIsSizedFromTheCell) {
+    FullHistoryPanelController* history = OpenOnThreeRounds();
+    ASSERT_TRUE(history);
+    const float cell = history->GetRoadMapCellSize();
+    ASSERT_GT(cell, 30) << "five cells fill the view's height";
+    const struct {
+        std::size_t column;
+        const char* code;
+        int size;
+    } cells[] = {{0, "D", int(0.55f * cell)}, {1, "T", int(0.55f * cell)}, {2, "Tie", int(0.34f * cell)}};
+    for (const auto& c : cells) {
+        auto* label = history->createdRoadMapColumns[c.column]->Find("Cell1")->FindInChildren<Label>(true);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->Text(), c.code);
+        EXPECT_EQ(label->property("fontSize").toInt(), c.size) << c.code;
+    }
+    // A tiny cell keeps a readable least size.
+    EXPECT_EQ(FullHistoryPanelController::RoadMapTextSize("Tie", 10), 8);
+    EXPECT_EQ(FullHistoryPanelController::RoadMapTextSize("D", 10), 10);
+}
+
+// The share bars are drawn in their fill colours; only a renderer with shaders shows a tint.
+TEST_F(FullHistoryTest, ShareBarsShowTheirFillColours) {
+    FullHistoryPanelController* history = OpenOnThreeRounds([](FullHistoryPanelController& panel) {
+        panel.dragonFillColor = QColor(0, 255, 0);
+        panel.tigerFillColor = QColor(255, 0, 255);
+    });
+    ASSERT_TRUE(history);
+    if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        GTEST_SKIP() << "the software renderer draws no shader";
+    const QImage shot = window->grabWindow();
+    const auto shownAt = [&](SceneObject* bar, qreal share) {
+        const QRectF rect = bar->WindowRect();
+        return QColor(shot.pixel(QPointF(rect.left() + rect.width() * share, rect.center().y()).toPoint()));
+    };
+    const QColor dragon = shownAt(history->dragonPercentFillImage, 0.25);
+    const QColor tiger = shownAt(history->tigerPercentFillImage, 0.75);
+    EXPECT_GT(dragon.green(), 150) << dragon.name().toStdString();
+    EXPECT_LT(std::max(dragon.red(), dragon.blue()), 40) << dragon.name().toStdString();
+    EXPECT_GT(std::min(tiger.red(), tiger.blue()), 150) << tiger.name().toStdString();
+    EXPECT_LT(tiger.green(), 40) << tiger.name().toStdString();
 }
 
 }  // namespace

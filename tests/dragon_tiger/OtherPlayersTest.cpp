@@ -111,6 +111,28 @@ TEST_F(OtherPlayersTest, AWinnersChipsGoBackToItsSeatAndNoOneElses) {
         << "texts and glows clean up after themselves";
 }
 
+TEST_F(OtherPlayersTest, EveryResultGlowIsCentredOnItsPlace) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    ASSERT_EQ(table->betting.currentUserId, "me");
+    Raise(link->OnDragonTigerBetResult,
+          Read<DragonTigerBetResultPayload>(R"({"userId":"me","status":"WON","betOn":"DRAGON","winAmount":200})"));
+    Raise(link->OnDragonTigerBetResult,
+          Read<DragonTigerBetResultPayload>(R"({"userId":"v1","status":"LOST","betOn":"TIGER","betAmount":100})"));
+    Step(0.05, 5);
+    const std::pair<const char*, SceneObject*> glows[] = {{"WinnerGoldGlow", table->others.GetPlayerResultTarget("me")},
+                                                          {"LoserBlueGlow", table->others.GetPlayerResultTarget("v1")}};
+    for (const auto& [name, place] : glows) {
+        ASSERT_TRUE(place) << name;
+        SceneObject* glow = table->others.playerResultFlyLayer->Find(QString::fromLatin1(name));
+        ASSERT_TRUE(glow) << name;
+        const QPointF offset = glow->WindowRect().center() - place->WindowRect().center();
+        EXPECT_NEAR(offset.x(), 0, 1) << name;
+        EXPECT_NEAR(offset.y(), 0, 1) << name;
+    }
+}
+
 TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown) {
     QImage face(8, 8, QImage::Format_RGBA8888);
     face.fill(Qt::red);

@@ -5,6 +5,7 @@
 #include "soarix/SoarixRules.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QSGRendererInterface>
 
 #include <random>
 
@@ -566,6 +567,48 @@ TEST_F(SoarixTable, AnyEventSequenceLeavesATableThatPlaysTheNextRound) {
         Crash(round, 1.5);
         EXPECT_EQ(table->round.resultText->Text(), QStringLiteral("FLEW AWAY!\n1.50x")) << "seed " << seed;
     }
+}
+
+// Each strip entry is drawn in its own colours, on a background without a seam; only a renderer with shaders
+// shows a tint, so the colours are looked at there alone.
+TEST_F(SoarixTable, StripEntriesShowTheirColoursOnAnEvenBackground) {
+    table->history.AddHistoryResult(1.5);
+    table->history.AddHistoryResult(2.5);
+    ASSERT_EQ(StripCount(), 2);
+    auto* low = table->history.historyItems[0]->GetComponent<SoarixMultiplierItem>();
+    auto* high = table->history.historyItems[1]->GetComponent<SoarixMultiplierItem>();
+    ASSERT_TRUE(low && high && low->backgroundImage && low->statusDotImage);
+    low->lowBackgroundColor = QColor(0, 160, 0);
+    low->Setup(1.5);
+    high->highDotColor = QColor(0, 0, 255);
+    high->Setup(2.5);
+    Step(1.0 / 60, 3);
+    const QImage shot = window->grabWindow();
+    const auto shownAt = [&](SceneObject* object, qreal x, qreal y) {
+        const QRectF rect = object->WindowRect();
+        return QColor(shot.pixel(QPointF(rect.left() + x, rect.top() + y).toPoint()));
+    };
+
+    // Down the rounded end of the background, left of the dot, the shade changes smoothly, without a band.
+    SceneObject* background = low->backgroundImage;
+    const int middle = int(background->height() / 2);
+    for (int y = middle - 8; y < middle + 8; ++y) {
+        const int step = qGray(shownAt(background, 9, y + 1).rgb()) - qGray(shownAt(background, 9, y).rgb());
+        EXPECT_LE(std::abs(step), 4) << "row " << y + 1 - middle << " from the middle";
+    }
+
+    if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        GTEST_SKIP() << "the software renderer draws no shader";
+    const QColor ground = shownAt(background, 9, middle);
+    EXPECT_GT(ground.green(), 100) << ground.name().toStdString();
+    EXPECT_LT(std::max(ground.red(), ground.blue()), 40) << ground.name().toStdString();
+    SceneObject* dot = high->statusDotImage;
+    const QColor blue = shownAt(dot, dot->width() / 2, dot->height() / 2);
+    EXPECT_GT(blue.blue(), 150) << blue.name().toStdString();
+    EXPECT_LT(std::max(blue.red(), blue.green()), 60) << blue.name().toStdString();
+    SceneObject* teal = low->statusDotImage;
+    const QColor lowDot = shownAt(teal, teal->width() / 2, teal->height() / 2);
+    EXPECT_GT(lowDot.green(), lowDot.red() + 60) << "the default low dot is teal: " << lowDot.name().toStdString();
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // Tests of the app's scenes: every plugin (imported by the app's generated list) and the built pictures, so that
 // scenes load as they do in the app.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QResource::registerResource(QStringLiteral(ZORVIK_ASSETS_RCC));
     ::testing::InitGoogleTest(&argc, argv);

@@ -9,6 +9,7 @@
 #include "ui/ScrollView.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QSGRendererInterface>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Zorvik_UiPlugin)
@@ -252,6 +253,50 @@ TEST_F(WidgetTest, APictureDrawsWholeFilledSlicedOrSolid) {
     shot = window->grabWindow();
     EXPECT_EQ(shownAt(shot, 215), QColor(Qt::red));
     EXPECT_EQ(shownAt(shot, 240), QColor(Qt::black));
+}
+
+// A picture's colour multiplies it, whichever way it is drawn: white leaves it as it is, alpha fades it.
+TEST_F(WidgetTest, APictureIsMultipliedByItsColour) {
+    QImage grey(40, 40, QImage::Format_RGB32);
+    grey.fill(QColor(200, 200, 200));
+    const QString file = directory.filePath(QStringLiteral("grey.png"));
+    ASSERT_TRUE(grey.save(file));
+    const QByteArray sprite = QUrl::fromLocalFile(file).toEncoded();
+    const auto at = [&](int x, const QByteArray& rest) {
+        return "Picture { anchor: Qt.point(0, 1); pivot: Qt.point(0, 1); size: Qt.size(100, 100); position: "
+               "Qt.point(" +
+               QByteArray::number(x) + ", 0); sprite: \"" + sprite + "\"; " + rest + " }\n";
+    };
+    SceneObject* root = Build(at(0, "name: \"Plain\"") + at(150, "name: \"Whole\"; color: \"#ff8000\"") +
+                              at(300, "name: \"Filled\"; color: \"#0080ff\"; fillAmount: 0.5") +
+                              at(450, "name: \"Sliced\"; color: \"#00ff00\"; border: 8") +
+                              at(600, "name: \"Aspect\"; color: \"#ff0000\"; preserveAspect: true") +
+                              at(750, "name: \"Faded\"; color: \"#80ffffff\""));
+    window->setColor(Qt::black);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        GTEST_SKIP() << "the software renderer draws no shader";
+    const auto near = [](QColor shown, QColor wanted) {
+        return std::abs(shown.red() - wanted.red()) <= 3 && std::abs(shown.green() - wanted.green()) <= 3 &&
+               std::abs(shown.blue() - wanted.blue()) <= 3;
+    };
+    const auto shownAt = [this](int x) { return QColor(window->grabWindow().pixel(x, 50)); };
+    EXPECT_PRED2(near, shownAt(50), QColor(200, 200, 200));
+    EXPECT_PRED2(near, shownAt(200), QColor(200, 100, 0));
+    EXPECT_PRED2(near, shownAt(320), QColor(0, 100, 200)) << "a filled picture is tinted where it shows";
+    EXPECT_PRED2(near, shownAt(380), QColor(Qt::black));
+    EXPECT_PRED2(near, shownAt(500), QColor(0, 200, 0));
+    EXPECT_PRED2(near, shownAt(650), QColor(200, 0, 0));
+    EXPECT_PRED2(near, shownAt(800), QColor(100, 100, 100));
+
+    auto* whole = qobject_cast<Picture*>(root->Find("Whole"));
+    ASSERT_TRUE(whole);
+    whole->SetColor(Qt::white);
+    Step();
+    EXPECT_PRED2(near, shownAt(200), QColor(200, 200, 200)) << "back to white, the picture shows as it is";
+    whole->SetColor(QColor(0, 0, 255));
+    Step();
+    EXPECT_PRED2(near, shownAt(200), QColor(0, 0, 200));
 }
 
 // Characters that wave are drawn one by one, each at its own height, and together again once they stop.
