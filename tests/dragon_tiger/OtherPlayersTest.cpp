@@ -38,6 +38,19 @@ TEST_F(OtherPlayersTest, SeatsFillByPositionAndTheTopSeatsShowTheirBalance) {
     EXPECT_FALSE(others.leftSeat1->Object()->ActiveSelf());
 }
 
+TEST_F(OtherPlayersTest, ATopSeatWithoutABalancePanelStillFollowsItsBalance) {
+    ASSERT_TRUE(Sit());
+    VipPlayerSeatUI* seat = table->others.rightSeat1;
+    seat->balancePanel = nullptr;
+    Seat(Players);
+    EXPECT_EQ(Logged("BalancePanel assign nahi hai -> "), 1) << "said once, when the seat fills";
+    Raise(link->OnBetPlaced, Read<BetPlacedPayload>(R"({"betId":"b","userId":"v5","selection":"D","amount":250})"));
+    Raise(link->OnBetPlaced, Read<BetPlacedPayload>(R"({"betId":"c","userId":"v5","selection":"T","amount":50})"));
+    EXPECT_EQ(seat->balanceText->Text(), "700.00");
+    EXPECT_TRUE(seat->balanceText->ActiveSelf());
+    EXPECT_EQ(Logged("BalancePanel assign nahi hai -> "), 1) << "not again at every bet";
+}
+
 TEST_F(OtherPlayersTest, AnotherPlayersBetFliesItsOwnChipOrNothing) {
     const struct {
         const char* bet;
