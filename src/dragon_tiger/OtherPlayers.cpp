@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "dragon_tiger/DragonTigerGameManager.h"
 #include "dragon_tiger/DragonTigerRemoteChip.h"
+#include "engine/DestroyOnExit.h"
 #include "engine/Engine.h"
 #include "ui/FadeGroup.h"
 #include "ui/Kit.h"
@@ -271,6 +272,7 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
     QPointer<Label> text = qobject_cast<Label*>(Engine::Current()->Instantiate(playerResultTextTemplate, layer));
     if (!text)
         co_return;
+    const DestroyOnExit made(text);
     // A second result over the same place floats above the first, so both can be read.
     const auto slot = std::count_if(resultTexts.begin(), resultTexts.end(), [&](const auto& shown) {
         return shown.first == place.data() && !shown.second.isNull();
@@ -330,8 +332,6 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
             break;
         co_await NextFrame();
     }
-    if (text)
-        Engine::Current()->Destroy(text);
 }
 
 QUrl OtherPlayers::GetPlayerResultGlowSprite(bool won) {
@@ -363,6 +363,7 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
     QPointer<Picture> glow = Kit::Make<Picture>(QStringLiteral("Picture"), layer);
     if (!glow)
         co_return;
+    const DestroyOnExit made(glow);
     glow->SetName(won ? QStringLiteral("WinnerGoldGlow") : QStringLiteral("LoserBlueGlow"));
     glow->SetSprite(GetPlayerResultGlowSprite(won));
     glow->SetColor(won ? playerWinColor : playerLoseColor);
@@ -381,11 +382,8 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
     const float phases[] = {0.18f, pulse, 0.3f};
     for (int phase = 0; phase < 3; ++phase) {
         for (float elapsed = 0; elapsed < phases[phase];) {
-            if (!glow || !place) {
-                if (glow)
-                    Engine::Current()->Destroy(glow);
+            if (!glow || !place)
                 co_return;
-            }
             elapsed += FrameTime();
             glow->SetWorldPosition(place->WorldPosition());
             const float t = std::clamp(elapsed / phases[phase], 0.0f, 1.0f);
@@ -400,8 +398,6 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
             co_await NextFrame();
         }
     }
-    if (glow)
-        Engine::Current()->Destroy(glow);
 }
 
 std::vector<SceneObject*> OtherPlayers::FindRemoteWinningChips(const DragonTigerBetResultPayload& result) const {
@@ -453,6 +449,7 @@ Routine OtherPlayers::AnimateRemoteWinningChipToProfile(QPointer<SceneObject> ch
     const QPointF start = chip->WorldPosition();
     chip->SetParent(layer, true);
     chip->SetAsLastSibling();
+    const DestroyOnExit homeward(chip);  // out of its holder, it lies nowhere if its place goes
     const QVector2D startScale = chip->Scale();
     const float end = table->winShow.winningChipReturnScale;
     const float duration = std::max(table->winShow.winningChipReturnDuration, 0.1f);
@@ -471,6 +468,5 @@ Routine OtherPlayers::AnimateRemoteWinningChipToProfile(QPointer<SceneObject> ch
         co_await NextFrame();
     }
     chip->SetWorldPosition(place->WorldPosition());
-    Engine::Current()->Destroy(chip);
     Spawn(table->tweens.Pulse(place, 1.12f));
 }

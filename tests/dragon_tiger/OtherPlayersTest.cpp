@@ -11,6 +11,14 @@ class OtherPlayersTest : public TableTest {
 protected:
     void Seat(const char* json) { Raise(link->OnVipPlayersUpdated, Read<DragonTigerVipPlayersPayload>(json)); }
     void OtherBet(const char* json) { Raise(link->OnDragonTigerBetPlaced, Read<DragonTigerBetPlacedPayload>(json)); }
+    void Result(const QByteArray& json) {
+        Raise(link->OnDragonTigerBetResult, Read<DragonTigerBetResultPayload>(json.constData()));
+    }
+    // What a layer shows: its active children.
+    static int Shown(const SceneObject* layer) {
+        const auto& children = layer->Children();
+        return int(std::count_if(children.begin(), children.end(), [](auto* c) { return c->ActiveSelf(); }));
+    }
     static constexpr const char* Players =
         R"({"left":[{"userId":"v1","displayId":" ","vipLevel":"VIP3","balance":-5},{"userId":"v2","displayId":"ZV2"},
                     {"userId":"v3"},{"userId":"v4"}],
@@ -101,11 +109,8 @@ TEST_F(OtherPlayersTest, AWinnersChipsGoBackToItsSeatAndNoOneElses) {
     Step(0.05, 20);
     SceneObject* holder = table->flight.vipDragonChipContainer;
     ASSERT_EQ(Chips(holder), 3);
-    Raise(link->OnDragonTigerBetResult,
-          Read<DragonTigerBetResultPayload>(
-              R"({"userId":"v1","roundId":"r1","status":" won ","betOn":"DRAGON","winAmount":1200})"));
-    Raise(link->OnDragonTigerBetResult,
-          Read<DragonTigerBetResultPayload>(R"({"userId":"v2","status":"LOST","betOn":"DRAGON","betAmount":12.5})"));
+    Result(R"({"userId":"v1","roundId":"r1","status":" won ","betOn":"DRAGON","winAmount":1200})");
+    Result(R"({"userId":"v2","status":"LOST","betOn":"DRAGON","betAmount":12.5})");
     QStringList texts;
     for (int i = 0; i < 30; ++i) {
         Step(0.05);
@@ -122,6 +127,21 @@ TEST_F(OtherPlayersTest, AWinnersChipsGoBackToItsSeatAndNoOneElses) {
     Step(0.1, 40);
     EXPECT_EQ(table->others.playerResultFlyLayer->FindAllInChildren<Picture>(false).size(), 0u)
         << "texts and glows clean up after themselves";
+
+    // A place that goes while its result shows takes the text, the glow and the chips on their way with it.
+    OtherBet(R"({"userId":"v1","betAmount":100,"betOn":"DRAGON"})");
+    OtherBet(R"({"userId":"v1","betAmount":500,"betOn":"DRAGON"})");
+    Step(0.05, 20);
+    Result(R"({"userId":"v1","status":"WON","betOn":"DRAGON","winAmount":1200})");
+    Step(0.05, 4);
+    SceneObject* layer = table->others.playerResultFlyLayer;
+    ASSERT_EQ(layer->FindAllInChildren<Label>(false).size(), 1u);
+    ASSERT_EQ(table->flight.flyingChipLayer->FindAllInChildren<DragonTigerRemoteChip>(false).size(), 1u)
+        << "the first chip is on its way home";
+    Engine::Current()->Destroy(table->others.leftSeat1->ResultTarget());
+    Step(0.1, 40);
+    EXPECT_EQ(Shown(layer), 0);
+    EXPECT_EQ(Shown(table->flight.flyingChipLayer), 0);
 }
 
 TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown) {
