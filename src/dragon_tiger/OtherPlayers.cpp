@@ -25,6 +25,12 @@ bool SameUser(const QString& a, const QString& b) {
     return !IsBlank(a) && !IsBlank(b) && a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// A chip of `userId` on `betOn` is one of the result's: its bettor's, on its side or on none named.
+bool WonBy(const QString& userId, const QString& betOn, const DragonTigerBetResultPayload& result) {
+    return SameUser(userId, result.userId) &&
+           (IsBlank(betOn) || betOn.trimmed().compare(result.betOn.trimmed(), Qt::CaseInsensitive) == 0);
+}
+
 // The path of object names from the top, for the log.
 QString PathOf(const SceneObject* object) {
     QStringList names;
@@ -410,9 +416,7 @@ std::vector<SceneObject*> OtherPlayers::FindRemoteWinningChips(const DragonTiger
         return chips;
     for (SceneObject* chip : holder->Children()) {
         const auto* tag = chip->GetComponent<DragonTigerRemoteChip>();
-        if (!tag || !SameUser(tag->UserId(), result.userId))
-            continue;
-        if (IsBlank(tag->BetOn()) || tag->BetOn().trimmed().compare(result.betOn.trimmed(), Qt::CaseInsensitive) == 0)
+        if (tag && WonBy(tag->UserId(), tag->BetOn(), result))
             chips.push_back(chip);
     }
     return chips;
@@ -425,6 +429,12 @@ Routine OtherPlayers::ReturnRemoteWinningChipsAfterDelay(DragonTigerBetResultPay
     co_await WaitSeconds(remoteWinChipReturnDelay, TimeBase::Unscaled);
     std::vector<QPointer<SceneObject>> chips;
     for (SceneObject* chip : FindRemoteWinningChips(result))
+        chips.emplace_back(chip);
+    // Bets whose chips a crowded holder folded away come back as chips of their own.
+    const auto side = ReadResult(result.betOn);
+    const auto theirs = [&result](const ChipFlight::RemoteTag& bet) { return WonBy(bet.userId, bet.betOn, result); };
+    for (SceneObject* chip :
+         table->flight.UnfoldChips(side ? table->flight.OtherPlayersHolder(*side) : nullptr, theirs))
         chips.emplace_back(chip);
     if (chips.empty()) {
         Log::Warning(QStringLiteral("No chips to send back -> User: %1 | Side: %2").arg(result.userId, result.betOn));

@@ -144,6 +144,57 @@ TEST_F(OtherPlayersTest, AWinnersChipsGoBackToItsSeatAndNoOneElses) {
     EXPECT_EQ(Shown(table->flight.flyingChipLayer), 0);
 }
 
+TEST_F(OtherPlayersTest, AWinnerWhoseChipsACrowdFoldedAwayStillSeesThemGoHome) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    ChipFlight& flight = table->flight;
+    SceneObject* holder = flight.vipDragonChipContainer;
+    std::vector<std::pair<QPointer<DragonTigerRemoteChip>, QString>> owners;  // every tag seen, its first bettor
+    int changed = 0, mostDrawn = 0;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step(1.0 / 60);
+            for (SceneObject* chip : holder->Children()) {
+                DragonTigerRemoteChip* tag = chip->GetComponent<DragonTigerRemoteChip>();
+                const auto seen = std::find_if(owners.begin(), owners.end(), [&](auto& o) { return o.first == tag; });
+                if (seen == owners.end())
+                    owners.emplace_back(tag, tag ? tag->UserId() : QString());
+                else
+                    changed += tag && seen->second != tag->UserId();
+            }
+            mostDrawn = std::max(mostDrawn, Chips(holder) + Shown(flight.flyingChipLayer));
+        }
+    };
+    // The seat and one of the crowd bet first; then the crowd buries their chips under two hundred more.
+    OtherBet(R"({"userId":"v1","betAmount":100,"betOn":"DRAGON"})");
+    OtherBet(R"({"userId":"v1","betAmount":500,"betOn":"DRAGON"})");
+    OtherBet(R"({"userId":"p1","betAmount":50,"betOn":"DRAGON"})");
+    watch(30);
+    for (int i = 0; i < 200; ++i) {
+        OtherBet(QByteArray(R"({"userId":"p)" + QByteArray::number(2 + i % 30) + R"(","betAmount":10,"betOn":"D"})")
+                     .constData());
+        if (i % 4 == 3)
+            watch(1);
+    }
+    watch(30);
+    ASSERT_EQ(Chips(holder), flight.maximumOtherPlayersChips);
+    const auto v1 = Read<DragonTigerBetResultPayload>(R"({"userId":"v1","betOn":"DRAGON"})");
+    ASSERT_TRUE(table->others.FindRemoteWinningChips(v1).empty()) << "their chips no longer lie at the table";
+
+    mostDrawn = 0;  // from here on, chips that lie or fly home
+    for (const char* winner : {"v1", "p1", "p2"})
+        Result(QByteArray(R"({"userId":")") + winner + R"(","status":"WON","betOn":"DRAGON","winAmount":200})");
+    watch(120);
+    EXPECT_EQ(Logged("WINNING CHIPS RETURN -> User: v1 | Chips: 2 | Target: AvatarImage"), 1);
+    EXPECT_EQ(Logged("WINNING CHIPS RETURN -> User: p1 | Chips: 1"), 1);
+    EXPECT_EQ(Logged("WINNING CHIPS RETURN -> User: p2 | Chips: 7"), 1);
+    EXPECT_EQ(changed, 0) << "a chip never changes its bettor";
+    EXPECT_LE(mostDrawn, 2 * flight.maximumOtherPlayersChips);
+    for (SceneObject* chip : holder->Children())
+        EXPECT_FALSE(QStringList({"v1", "p1", "p2"}).contains(chip->GetComponent<DragonTigerRemoteChip>()->UserId()));
+}
+
 TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown) {
     QImage face(8, 8, QImage::Format_RGBA8888);
     face.fill(Qt::red);
@@ -288,7 +339,7 @@ TEST_F(OtherPlayersTest, ACrowdsThousandBetsAndResultsKeepTheTableBounded) {
     }
     Step(0.05, 20);
     const int lying = Chips(holder);
-    EXPECT_EQ(lying, table->flight.maximumOtherPlayersChips) << "the oldest chips lift off as the newest";
+    EXPECT_EQ(lying, table->flight.maximumOtherPlayersChips) << "the oldest chips fold away as the newest land";
     int tagged = 0;
     for (SceneObject* chip : holder->Children())
         tagged += chip->GetComponent<DragonTigerRemoteChip>() != nullptr;
