@@ -119,6 +119,7 @@ SceneObject {
         others.profileImage: playerAvatar
         others.playerResultFlyLayer: flyLayer
         others.playerResultTextTemplate: resultTextTemplate
+        others.playerResultFloatDistance: -15  // the first line just under the place's middle, the second over it
 
         chrome.profileImage: playerAvatar
         chrome.defaultProfileSprite: Theme.art("common/avatar_default")
@@ -190,11 +191,13 @@ SceneObject {
 
     Qml.Component {
         id: resultTextTemplate
+        // A line each: two results of one seat sit on its avatar, clear of the names and balances around it.
         Label {
-            size: Qt.size(220, 48)
+            size: Qt.size(120, 30)
             display: true
             bold: true
-            fontSize: 32
+            fontSize: 26
+            outline: Theme.groundDeep
         }
     }
 

@@ -260,9 +260,9 @@ void OtherPlayers::HandleDragonTigerBetResult(const DragonTigerBetResultPayload*
     SceneObject* place = GetPlayerResultTarget(result->userId);
     if (!place)
         return Log::Warning(QStringLiteral("RESULT TARGET NOT FOUND -> ") + result->userId);
-    std::erase_if(resultTexts, [](const auto& text) { return text.second.isNull(); });
+    std::erase_if(resultTexts, [](const ResultText& shown) { return shown.text.isNull(); });
     const auto over = std::count_if(resultTexts.begin(), resultTexts.end(),
-                                    [place](const auto& text) { return text.first == place; });
+                                    [place](const ResultText& shown) { return shown.place == place; });
     if (IsPlayer(result->userId) || over < maximumResultsPerPlace)
         Spawn(AnimatePlayerBetResult(place, *result, won));
     if (won && !IsPlayer(result->userId))
@@ -279,11 +279,17 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
     if (!text)
         co_return;
     const DestroyOnExit made(text);
-    // A second result over the same place floats above the first, so both can be read.
-    const auto slot = std::count_if(resultTexts.begin(), resultTexts.end(), [&](const auto& shown) {
-        return shown.first == place.data() && !shown.second.isNull();
-    });
-    resultTexts.emplace_back(place, text);
+    // A second result over the same place floats a line above the first, in the lowest line free, so that each
+    // can be read.
+    int line = 0;
+    const auto taken = [&](int wanted) {
+        return std::any_of(resultTexts.begin(), resultTexts.end(), [&](const ResultText& shown) {
+            return shown.place == place.data() && !shown.text.isNull() && shown.line == wanted;
+        });
+    };
+    while (taken(line))
+        ++line;
+    resultTexts.push_back({place, text, line});
     text->SetActive(true);
     text->SetText(won ? FormatNumber(result.winAmount, "#,0.##")
                       : QStringLiteral("-") + FormatNumber(result.betAmount, "#,0.##"));
@@ -297,7 +303,7 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
     fade->SetInteractable(false);
     fade->SetBlocksPointer(false);
     text->SetAsLastSibling();
-    const float height = playerResultFloatDistance + float(slot) * 34;
+    const float height = playerResultFloatDistance + float(line) * float(text->height());
     const auto above = [&] { return place->WorldPosition() + QPointF(0, height); };
     text->SetWorldPosition(above());
     text->SetScale(0.55f);

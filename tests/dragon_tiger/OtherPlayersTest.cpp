@@ -195,6 +195,43 @@ TEST_F(OtherPlayersTest, AWinnerWhoseChipsACrowdFoldedAwayStillSeesThemGoHome) {
         EXPECT_FALSE(QStringList({"v1", "p1", "p2"}).contains(chip->GetComponent<DragonTigerRemoteChip>()->UserId()));
 }
 
+TEST_F(OtherPlayersTest, ACrowdedSettlementsResultsCanEachBeRead) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    const char* results[][3] = {{"v1", "WON", "DRAGON"}, {"v1", "LOST", "TIGER"}, {"v2", "LOST", "TIE"},
+                                {"v2", "WON", "DRAGON"}, {"me", "WON", "DRAGON"}, {"me", "LOST", "TIGER"},
+                                {"me", "LOST", "TIE"},   {"p1", "WON", "DRAGON"}, {"p1", "LOST", "TIE"},
+                                {"p1", "LOST", "TIGER"}};
+    for (const auto& [user, status, side] : results)
+        Result(QByteArray(R"({"userId":")") + user + R"(","status":")" + status + R"(","betOn":")" + side +
+               R"(","betAmount":10000,"winAmount":20000})");
+    std::vector<const Label*> names{table->betting.balanceText};
+    for (VipPlayerSeatUI* seat : table->others.Seats())
+        names.insert(names.end(), {seat->userIdText, seat->balanceText});
+    const auto box = [](const Label* label) { return label->mapRectToScene(label->boundingRect()); };
+    const auto over = [](const QRectF& a, const QRectF& b) { return a.intersected(b).height() > 0.5; };
+    for (int frame = 0; frame < 60; ++frame) {
+        Step(1.0 / 60);
+        if (frame < 20)
+            continue;  // once they have grown to their size, and while they hold
+        std::vector<const Label*> shown;
+        for (const Label* text : table->others.playerResultFlyLayer->FindAllInChildren<Label>(false))
+            shown.push_back(text);
+        ASSERT_EQ(shown.size(), 9u) << "each result at its place, the crowd's two at the most";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(over(box(shown[i]), box(shown[j])))
+                    << shown[i]->Text().toStdString() << " over " << shown[j]->Text().toStdString();
+            for (const Label* name : names)
+                EXPECT_FALSE(name->ActiveInHierarchy() && over(box(shown[i]), box(name)))
+                    << shown[i]->Text().toStdString() << " over " << name->Text().toStdString();
+        }
+        if (HasFailure())
+            break;
+    }
+}
+
 TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown) {
     QImage face(8, 8, QImage::Format_RGBA8888);
     face.fill(Qt::red);
