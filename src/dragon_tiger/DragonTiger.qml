@@ -336,6 +336,7 @@ SceneObject {
         id: dragonArea
         name: "DragonBetButton"
         side: "dragon"
+        odds: "1:1"
         position: Qt.point(-310, -84)
         size: Qt.size(340, 200)
     }
@@ -343,6 +344,7 @@ SceneObject {
         id: tieArea
         name: "TieBetButton"
         side: "tie"
+        odds: "1:8"
         position: Qt.point(0, -84)
         size: Qt.size(270, 200)
     }
@@ -350,6 +352,7 @@ SceneObject {
         id: tigerArea
         name: "TigerBetButton"
         side: "tiger"
+        odds: "1:1"
         position: Qt.point(310, -84)
         size: Qt.size(340, 200)
     }

@@ -232,6 +232,44 @@ TEST_F(OtherPlayersTest, ACrowdedSettlementsResultsCanEachBeRead) {
     }
 }
 
+TEST_F(OtherPlayersTest, ChipsLieInsideTheirAreaUnderItsOddsAndStake) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    const char* sides[] = {"DRAGON", "TIE", "TIGER"};
+    for (int i = 0; i < 300; ++i) {
+        OtherBet(QByteArray(R"({"userId":"p)" + QByteArray::number(i % 9) + R"(","betAmount":500,"betOn":")" +
+                            sides[i % 3] + R"("})")
+                     .constData());
+        if (i % 4 == 3)
+            Step(1.0 / 60);
+    }
+    Step(0.05, 20);
+    for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger}) {
+        Button* area = table->betting.BetButton(side);
+        const QRectF inside = area->mapRectToScene(area->boundingRect());
+        // Drawing order among the area's parts.
+        const std::vector<SceneObject*> parts = area->Children();
+        const auto at = [&](const SceneObject* part) {
+            return std::find(parts.begin(), parts.end(), part) - parts.begin();
+        };
+        const auto* odds = area->FindInChildren<Label>(false);
+        ASSERT_TRUE(odds && odds->Name() == "OddsText") << BetSideName(side).toStdString();
+        EXPECT_EQ(odds->Text(), side == BetSide::Tie ? "1:8" : "1:1");
+        const Label* stake = side == BetSide::Dragon ? table->betting.dragonBetText
+                             : side == BetSide::Tie  ? table->betting.tieBetText
+                                                     : table->betting.tigerBetText;
+        for (SceneObject* holder : {table->flight.PlayerHolder(side), table->flight.OtherPlayersHolder(side)}) {
+            EXPECT_GT(at(odds), at(holder)) << "the odds read over the chips";
+            EXPECT_GT(at(stake->Parent()), at(holder)) << "and so does the stake";
+            for (SceneObject* chip : holder->Children())
+                EXPECT_TRUE(inside.contains(chip->mapRectToScene(chip->boundingRect())))
+                    << BetSideName(side).toStdString() << " chip out of its area";
+        }
+        EXPECT_GT(Chips(table->flight.OtherPlayersHolder(side)), 50);
+    }
+}
+
 TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown) {
     QImage face(8, 8, QImage::Format_RGBA8888);
     face.fill(Qt::red);
