@@ -232,7 +232,7 @@ TEST_F(OtherPlayersTest, ACrowdedSettlementsResultsCanEachBeRead) {
     }
 }
 
-TEST_F(OtherPlayersTest, ChipsLieInsideTheirAreaUnderItsOddsAndStake) {
+TEST_F(OtherPlayersTest, ChipsLieInsideTheirAreaAndNoChipHidesTheOddsTheStakesOrTheSeats) {
     ASSERT_TRUE(Sit());
     OpenBetting("r1");
     Seat(Players);
@@ -245,29 +245,37 @@ TEST_F(OtherPlayersTest, ChipsLieInsideTheirAreaUnderItsOddsAndStake) {
             Step(1.0 / 60);
     }
     Step(0.05, 20);
+    // Drawing order among the table's parts: whatever comes after the flight layer is drawn over every chip.
+    SceneObject* flying = table->flight.flyingChipLayer;
+    const std::vector<SceneObject*> parts = flying->Parent()->Children();
+    const auto at = [&](const SceneObject* part) {
+        for (; part && part->Parent() != flying->Parent(); part = part->Parent()) {
+        }
+        return std::find(parts.begin(), parts.end(), part) - parts.begin();
+    };
     for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger}) {
         Button* area = table->betting.BetButton(side);
         const QRectF inside = area->mapRectToScene(area->boundingRect());
-        // Drawing order among the area's parts.
-        const std::vector<SceneObject*> parts = area->Children();
-        const auto at = [&](const SceneObject* part) {
-            return std::find(parts.begin(), parts.end(), part) - parts.begin();
-        };
-        const auto* odds = area->FindInChildren<Label>(false);
-        ASSERT_TRUE(odds && odds->Name() == "OddsText") << BetSideName(side).toStdString();
-        EXPECT_EQ(odds->Text(), side == BetSide::Tie ? "1:8" : "1:1");
         const Label* stake = side == BetSide::Dragon ? table->betting.dragonBetText
                              : side == BetSide::Tie  ? table->betting.tieBetText
                                                      : table->betting.tigerBetText;
+        const auto* odds = stake->Parent()->Parent()->FindInChildren<Label>(false);
+        ASSERT_TRUE(odds && odds->Name() == "OddsText") << BetSideName(side).toStdString();
+        EXPECT_EQ(odds->Text(), side == BetSide::Tie ? "1:8" : "1:1");
+        EXPECT_GT(at(odds), at(flying)) << "the odds read over the chips";
+        EXPECT_GT(at(stake), at(flying)) << "and so does the stake";
+        EXPECT_TRUE(inside.contains(odds->mapRectToScene(odds->boundingRect()))) << "over its own area";
         for (SceneObject* holder : {table->flight.PlayerHolder(side), table->flight.OtherPlayersHolder(side)}) {
-            EXPECT_GT(at(odds), at(holder)) << "the odds read over the chips";
-            EXPECT_GT(at(stake->Parent()), at(holder)) << "and so does the stake";
             for (SceneObject* chip : holder->Children())
                 EXPECT_TRUE(inside.contains(chip->mapRectToScene(chip->boundingRect())))
                     << BetSideName(side).toStdString() << " chip out of its area";
         }
         EXPECT_GT(Chips(table->flight.OtherPlayersHolder(side)), 50);
     }
+    for (VipPlayerSeatUI* seat : table->others.Seats())
+        EXPECT_GT(at(seat->userIdText), at(flying)) << "a seat's name reads over the chips that fly by";
+    EXPECT_GT(at(table->others.playerResultFlyLayer), at(table->others.leftSeat1->Object()))
+        << "and the results over the seats";
 }
 
 TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown) {
