@@ -1,4 +1,4 @@
-// The Dragon Tiger table: felt and rail, bet areas with their odds, emblems, timer, result chips, seats,
+// The Dragon Tiger table: felt and rail, bet areas, emblems, timer, result chips, seats,
 // the round intro, the phase banners, the waiting panel and the full history's pieces.
 import { gameIcon, noto } from '../lib/icons.mjs';
 import { DisplayFont, GoldStops, box, frameRing, halo, plate, rays, softShadow, sparkle, title } from '../lib/kit.mjs';
@@ -10,9 +10,9 @@ export const group = 'dragon tiger';
 const A = 'dragon_tiger';
 
 export const Side = {
-  dragon: { name: 'DRAGON', icon: 'spiked-dragon-head', c: Palette.dragon, dark: Palette.dragonDark, light: '#8CC0FF', odds: '1:1', mat: 'dragon' },
-  tiger: { name: 'TIGER', icon: 'tiger-head', c: Palette.tiger, dark: Palette.tigerDark, light: '#FFB08A', odds: '1:1', mat: 'tiger' },
-  tie: { name: 'TIE', icon: null, c: Palette.tie, dark: Palette.tieDark, light: '#8CF0B8', odds: '1:8', mat: 'tie' },
+  dragon: { name: 'DRAGON', icon: 'spiked-dragon-head', c: Palette.dragon, dark: Palette.dragonDark, light: '#8CC0FF', mat: 'dragon' },
+  tiger: { name: 'TIGER', icon: 'tiger-head', c: Palette.tiger, dark: Palette.tigerDark, light: '#FFB08A', mat: 'tiger' },
+  tie: { name: 'TIE', icon: null, c: Palette.tie, dark: Palette.tieDark, light: '#8CF0B8', mat: 'tie' },
 };
 
 // The emblem figure under a gradient, with a rim light and a dark outline; (x, y) top left, `size` square.
@@ -85,7 +85,6 @@ function betArea(side) {
   d.add(frameRing(d, shape, 5, 'gold'));
   d.add(el('path', { d: shape(10), fill: 'none', stroke: s.light, 'stroke-width': 1.5, opacity: 0.6, 'stroke-dasharray': '6 5' }));
   d.add(title(d, s.name, w / 2, 58, { size: 40, glow: s.c, fill: 'gold' }));
-  d.add(el('text', { x: w / 2, y: 92, 'text-anchor': 'middle', 'font-family': DisplayFont, 'font-weight': 800, 'font-size': 24, fill: '#FFFFFF', stroke: '#0A0618', 'stroke-width': 4, 'paint-order': 'stroke', opacity: 0.95 }, s.odds));
   return d;
 }
 
@@ -306,9 +305,9 @@ export function pictures() {
   const p = (name, w, h, use, draw, border) => ({ area: A, name, w, h, use, draw, border });
   return [
     p('table', 1680, 720, 'table background: felt, rail, coloured light per side; centre it, the sides show at wider screens', table),
-    p('bet_dragon', 380, 220, 'Dragon bet area with its odds (1:1); chips land in its left part', () => betArea('dragon')),
-    p('bet_tie', 300, 220, 'Tie bet area with its odds (1:8)', () => betArea('tie')),
-    p('bet_tiger', 380, 220, 'Tiger bet area with its odds (1:1); chips land in its right part', () => betArea('tiger')),
+    p('bet_dragon', 380, 220, 'Dragon bet area (its odds, 1:1, are a label over the chips); chips land in its left part', () => betArea('dragon')),
+    p('bet_tie', 300, 220, 'Tie bet area (its odds, 1:8, are a label over the chips)', () => betArea('tie')),
+    p('bet_tiger', 380, 220, 'Tiger bet area (its odds, 1:1, are a label over the chips); chips land in its right part', () => betArea('tiger')),
     p('emblem_dragon', 150, 150, 'Dragon emblem beside the cards', () => emblem('dragon')),
     p('emblem_tiger', 150, 150, 'Tiger emblem beside the cards', () => emblem('tiger')),
     p('timer_plate', 124, 124, 'round timer between the two cards; the seconds go in its centre', timerPlate),

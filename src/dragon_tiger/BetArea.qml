@@ -2,12 +2,12 @@ import QtQuick
 import Zorvik.Engine
 import Zorvik.Ui
 
-// A side's bet area: its art with the odds, the player's own total on it, and the two holders in which the
-// player's and the other players' chips lie. A closed area looks as it always does: the timer tells.
+// A side's bet area: its art and the two holders in which the player's and the other players' chips lie; its
+// odds and the player's own total are BetAreaLabels, over the flying chips. A closed area looks as it always
+// does: the timer tells.
 ButtonBase {
     id: root
     property string side
-    property alias betText: own
     property alias chips: playerChips
     property alias otherChips: otherPlayerChips
     property color tint
@@ -17,22 +17,4 @@ ButtonBase {
     // The chips lie between the side's title and its total, a little below the middle.
     SceneObject { id: otherPlayerChips; name: "OtherChips"; fill: true; size: Qt.size(-40, -70); position: Qt.point(0, -36) }
     SceneObject { id: playerChips; name: "PlayerChips"; fill: true; size: Qt.size(-40, -70); position: Qt.point(0, -36) }
-    Picture {
-        anchor: Qt.point(0.5, 0)
-        pivot: Qt.point(0.5, 0)
-        position: Qt.point(0, 14)
-        size: Qt.size(150, 40)
-        border: 20
-        sprite: Theme.art("dragon_tiger/seat_plate")
-        Label {
-            id: own
-            name: "BetText"
-            fill: true
-            size: Qt.size(-24, 0)
-            text: "0"
-            bold: true
-            fontSize: Theme.body
-            color: Theme.goldLight
-        }
-    }
 }

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "dragon_tiger/DragonTigerGameManager.h"
 #include "dragon_tiger/DragonTigerRemoteChip.h"
+#include "engine/DestroyOnExit.h"
 #include "engine/Engine.h"
 #include "ui/Picture.h"
 
@@ -22,6 +23,7 @@ SceneObject* ChipFlight::PlayerHolder(BetSide side) const {
 }
 
 void ChipFlight::ClearHolders() {
+    foldedBets.clear();
     for (SceneObject* holder :
          {dragonChipContainer.data(), tieChipContainer.data(), tigerChipContainer.data(), vipDragonChipContainer.data(),
           vipTieChipContainer.data(), vipTigerChipContainer.data()}) {
@@ -80,22 +82,10 @@ Routine ChipFlight::AnimateFlyingChip(QPointer<SceneObject> source, QPointer<Sce
                                       QPointer<SceneObject> holder, QUrl sprite, std::optional<RemoteTag> remote) {
     if (!source || !destination || !holder || sprite.isEmpty() || !flyingChipLayer || !flyingChipTemplate)
         co_return;
-    QPointer<SceneObject> layer = flyingChipLayer;
-    QPointer<SceneObject> chip = TakeChip(holder, remote.has_value());
+    QPointer<SceneObject> chip = MakeChip(sprite, remote);
     if (!chip)
         co_return;
-    if (remote && !IsBlank(remote->userId)) {
-        auto* tag = chip->GetComponent<DragonTigerRemoteChip>();
-        if (!tag)
-            tag = chip->AddComponent<DragonTigerRemoteChip>();
-        tag->Setup(remote->userId, remote->amount, remote->betOn);
-    }
-    if (auto* picture = qobject_cast<Picture*>(chip.data())) {
-        picture->SetSprite(sprite);
-        picture->SetPreserveAspect(true);
-        picture->SetHitTarget(false);
-    }
-    chip->SetActive(true);
+    DestroyOnExit flying(chip);
     chip->SetAsLastSibling();
     chip->SetAnchor({0.5, 0.5});
     chip->SetPivot({0.5, 0.5});
@@ -129,32 +119,35 @@ Routine ChipFlight::AnimateFlyingChip(QPointer<SceneObject> source, QPointer<Sce
     chip->SetAnchoredPosition(end);
     if (destination)
         table->Spawn(table->tweens.LandingBounce(destination));
-    if (!holder) {
-        Engine::Current()->Destroy(chip);
-    } else {
-        PlaceChipInsideBetArea(chip, holder, landing);
-        if (remote)
-            TrimHolder(holder);
-    }
+    if (!holder)
+        co_return;
+    PlaceChipInsideBetArea(chip, holder, landing);
+    flying.Release();
+    if (remote)
+        TrimHolder(holder);
 }
 
-SceneObject* ChipFlight::TakeChip(SceneObject* holder, bool remote) {
-    SceneObject* reused = nullptr;
-    while (remote && !reused && !spareChips.empty()) {
-        reused = spareChips.back();
-        spareChips.pop_back();
+SceneObject* ChipFlight::MakeChip(QUrl sprite, const std::optional<RemoteTag>& remote) {
+    SceneObject* chip = remote ? TakeSpareChip() : nullptr;
+    if (!chip) {
+        chip = Engine::Current()->Instantiate(flyingChipTemplate, flyingChipLayer);
+        if (!chip)
+            return nullptr;
+        if (flyingChipSize.isEmpty())
+            flyingChipSize = chip->SizeDelta();
     }
-    const std::vector<SceneObject*> lying = remote && !reused ? holder->Children() : std::vector<SceneObject*>();
-    if (!lying.empty() && int(lying.size()) >= std::max(1, maximumOtherPlayersChips))
-        reused = lying.front();
-    if (reused && !flyingChipSize.isEmpty()) {
-        reused->SetParent(flyingChipLayer);
-        reused->SetSizeDelta(flyingChipSize);
-        return reused;
+    if (remote && !IsBlank(remote->userId)) {
+        auto* tag = chip->GetComponent<DragonTigerRemoteChip>();
+        if (!tag)
+            tag = chip->AddComponent<DragonTigerRemoteChip>();
+        tag->Setup(remote->userId, remote->amount, remote->betOn);
     }
-    SceneObject* chip = Engine::Current()->Instantiate(flyingChipTemplate, flyingChipLayer);
-    if (chip && flyingChipSize.isEmpty())
-        flyingChipSize = chip->SizeDelta();
+    if (auto* picture = qobject_cast<Picture*>(chip)) {
+        picture->SetSprite(sprite);
+        picture->SetPreserveAspect(true);
+        picture->SetHitTarget(false);
+    }
+    chip->SetActive(true);
     return chip;
 }
 
@@ -162,10 +155,53 @@ void ChipFlight::TrimHolder(SceneObject* holder) {
     const std::vector<SceneObject*> lying = holder->Children();
     const int over = int(lying.size()) - std::max(1, maximumOtherPlayersChips);
     for (int i = 0; i < over; ++i) {
-        lying[std::size_t(i)]->SetActive(false);
-        lying[std::size_t(i)]->SetParent(flyingChipLayer);
-        spareChips.emplace_back(lying[std::size_t(i)]);
+        SceneObject* chip = lying[std::size_t(i)];
+        if (auto* tag = chip->GetComponent<DragonTigerRemoteChip>()) {
+            foldedBets[holder].push_back({tag->UserId(), tag->Amount(), tag->BetOn()});
+            Engine::Current()->Destroy(tag);  // the chip is spare once its bettor's tag has gone
+        }
+        chip->SetActive(false);
+        chip->SetParent(flyingChipLayer);
+        spareChips.emplace_back(chip);
     }
+}
+
+SceneObject* ChipFlight::TakeSpareChip() {
+    std::erase_if(spareChips, [](const QPointer<SceneObject>& chip) { return chip.isNull(); });
+    const auto untagged = std::find_if(spareChips.begin(), spareChips.end(), [](const QPointer<SceneObject>& chip) {
+        return !chip->GetComponent<DragonTigerRemoteChip>();
+    });
+    if (untagged == spareChips.end() || flyingChipSize.isEmpty())
+        return nullptr;
+    SceneObject* chip = *untagged;
+    spareChips.erase(untagged);
+    chip->SetSizeDelta(flyingChipSize);  // a lying chip's size was the bet area's
+    return chip;
+}
+
+std::vector<SceneObject*> ChipFlight::UnfoldChips(SceneObject* holder,
+                                                  const std::function<bool(const RemoteTag&)>& belongs) {
+    std::vector<SceneObject*> chips;
+    const auto folded = foldedBets.find(holder);
+    if (!holder || folded == foldedBets.end() || !flyingChipLayer || !flyingChipTemplate)
+        return chips;
+    std::vector<RemoteTag> theirs, others;
+    for (RemoteTag& bet : folded->second)
+        (belongs(bet) ? theirs : others).push_back(std::move(bet));
+    folded->second = std::move(others);
+    std::erase_if(unfoldedChips, [](const QPointer<SceneObject>& chip) { return chip.isNull(); });
+    const int room = std::max(1, maximumOtherPlayersChips - int(unfoldedChips.size()));
+    const std::size_t drawn = std::min(theirs.size(), std::size_t(room));
+    for (std::size_t i = theirs.size() - drawn; i < theirs.size(); ++i) {  // the newest, which lay on top
+        const QUrl sprite = table->chips.GetChipSpriteForAmount(theirs[i].amount);
+        SceneObject* chip = sprite.isEmpty() ? nullptr : MakeChip(sprite, theirs[i]);
+        if (!chip)
+            continue;
+        PlaceChipInsideBetArea(chip, holder, GetPlacedChipPosition(holder) + QPointF(0, placedChipYOffset));
+        unfoldedChips.emplace_back(chip);
+        chips.push_back(chip);
+    }
+    return chips;
 }
 
 void ChipFlight::PlaceChipInsideBetArea(SceneObject* chip, SceneObject* holder, QPointF point) {

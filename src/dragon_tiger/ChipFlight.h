@@ -9,6 +9,8 @@
 #include <QQmlComponent>
 #include <QUrl>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -32,8 +34,9 @@ class ChipFlight : public TablePart {
     SCENE_VALUE(float, chipTiltYScale, 0.72f)
     SCENE_VALUE(float, placedChipYOffset, 15)
     SCENE_VALUE(float, placedChipSize, 55)
-    // Other players' chips lying in one holder at the most: past it, the oldest lifts off as the next one, so a
-    // busy table costs the same at its thousandth bet as at its first.
+    // Other players' chips drawn lying in one holder at the most, and again flying home from it: past it, the
+    // oldest chip is folded away, its bet kept, so that a busy table costs the same at its thousandth bet as at
+    // its first and a winner's chips still go home.
     SCENE_VALUE(int, maximumOtherPlayersChips, 60)
 
 public:
@@ -59,14 +62,24 @@ public:
     Routine AnimateFlyingChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
                               QPointer<SceneObject> holder, QUrl sprite, std::optional<RemoteTag> remote);
 
+    // Takes out of `holder` the folded bets that `belongs` picks, and lays a chip for each of them there again,
+    // tagged with its bet: as many as the holder's bound leaves room for among such chips still drawn, and
+    // always at least one.
+    std::vector<SceneObject*> UnfoldChips(SceneObject* holder, const std::function<bool(const RemoteTag&)>& belongs);
+
 private:
+    // Another player's chip reuses a spare, the others come from the template.
+    SceneObject* MakeChip(QUrl sprite, const std::optional<RemoteTag>& remote);
     void PlaceChipInsideBetArea(SceneObject* chip, SceneObject* holder, QPointF point);
-    // Another player's chip reuses a spare or the oldest of a full holder; others come from the template.
-    SceneObject* TakeChip(SceneObject* holder, bool remote);
-    // Lifts the oldest of other players' chips off a holder past its limit, and keeps them as spares.
+    // Folds the oldest of other players' chips in a holder past its bound: the chip is lifted off and its tag
+    // goes, and its bet stays with the holder.
     void TrimHolder(SceneObject* holder);
+    // A lifted chip whose tag has gone, so that a chip never changes its bettor; none while there is none.
+    SceneObject* TakeSpareChip();
     float Random(float from, float to) const;
 
-    QSizeF flyingChipSize;                          // the template's, which a reused chip gets back
-    std::vector<QPointer<SceneObject>> spareChips;  // lifted off a full holder, hidden, waiting for a bet
+    QSizeF flyingChipSize;                                            // the template's, which a spare gets back
+    std::vector<QPointer<SceneObject>> spareChips;                    // lifted, hidden, waiting for a bet
+    std::map<const SceneObject*, std::vector<RemoteTag>> foldedBets;  // by holder, oldest first, until cleared
+    std::vector<QPointer<SceneObject>> unfoldedChips;                 // laid again for a winner, until gone
 };

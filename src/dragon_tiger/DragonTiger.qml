@@ -48,9 +48,9 @@ SceneObject {
         betting.dragonBetButton: dragonArea
         betting.tieBetButton: tieArea
         betting.tigerBetButton: tigerArea
-        betting.dragonBetText: dragonArea.betText
-        betting.tieBetText: tieArea.betText
-        betting.tigerBetText: tigerArea.betText
+        betting.dragonBetText: dragonLabels.betText
+        betting.tieBetText: tieLabels.betText
+        betting.tigerBetText: tigerLabels.betText
         betting.rateText: rateLabel
 
         cards.dragonCard: dragonCard
@@ -118,8 +118,9 @@ SceneObject {
         others.otherPlayersPanel: otherPlayers
         others.otherPlayersBetSource: otherPlayersIcon
         others.profileImage: playerAvatar
-        others.playerResultFlyLayer: flyLayer
+        others.playerResultFlyLayer: resultLayer
         others.playerResultTextTemplate: resultTextTemplate
+        others.playerResultFloatDistance: -15  // the first line just under the place's middle, the second over it
 
         chrome.profileImage: playerAvatar
         chrome.defaultProfileSprite: Theme.defaultAvatar
@@ -191,11 +192,13 @@ SceneObject {
 
     Qml.Component {
         id: resultTextTemplate
+        // A line each: two results of one seat sit on its avatar, clear of the names and balances around it.
         Label {
-            size: Qt.size(220, 48)
+            size: Qt.size(120, 30)
             display: true
             bold: true
-            fontSize: 32
+            fontSize: 26
+            outline: Theme.groundDeep
         }
     }
 
@@ -373,29 +376,6 @@ SceneObject {
         }
     }
 
-    // Three VIP seats a side, the top one first, and the crowd's corner
-    VipSeat { id: leftSeat1; name: "LeftSeat1"; anchor: Qt.point(0, 0.5); position: Qt.point(78, 150) }
-    VipSeat { id: leftSeat2; name: "LeftSeat2"; anchor: Qt.point(0, 0.5); position: Qt.point(78, 0) }
-    VipSeat { id: leftSeat3; name: "LeftSeat3"; anchor: Qt.point(0, 0.5); position: Qt.point(78, -150) }
-    VipSeat { id: rightSeat1; name: "RightSeat1"; anchor: Qt.point(1, 0.5); position: Qt.point(-78, 150) }
-    VipSeat { id: rightSeat2; name: "RightSeat2"; anchor: Qt.point(1, 0.5); position: Qt.point(-78, 0) }
-    VipSeat { id: rightSeat3; name: "RightSeat3"; anchor: Qt.point(1, 0.5); position: Qt.point(-78, -150) }
-    SceneObject {
-        id: otherPlayers
-        name: "OtherPlayersPanel"
-        anchor: Qt.point(1, 0)
-        pivot: Qt.point(1, 0)
-        position: Qt.point(-40, 20)
-        size: Qt.size(96, 96)
-        active: false
-        Picture {
-            id: otherPlayersIcon
-            name: "OtherPlayersIcon"
-            size: Qt.size(88, 88)
-            sprite: Theme.art("dragon_tiger/icon_players")
-        }
-    }
-
     // Balance and chips along the bottom
     Picture {
         name: "Balance"
@@ -497,8 +477,37 @@ SceneObject {
         }
     }
 
-    // Over the table: flights, banners, the intro, the waiting panel and the popups
+    // Over the table: flights; over them the bet areas' odds and totals, the seats and their results; then
+    // banners, the intro, the waiting panel and the popups
     SceneObject { id: flyLayer; name: "FlyLayer"; fill: true }
+    BetAreaLabels { id: dragonLabels; name: "DragonBetLabels"; area: dragonArea; odds: "1:1" }
+    BetAreaLabels { id: tieLabels; name: "TieBetLabels"; area: tieArea; odds: "1:8" }
+    BetAreaLabels { id: tigerLabels; name: "TigerBetLabels"; area: tigerArea; odds: "1:1" }
+
+    // Three VIP seats a side, the top one first, and the crowd's corner
+    VipSeat { id: leftSeat1; name: "LeftSeat1"; anchor: Qt.point(0, 0.5); position: Qt.point(78, 150) }
+    VipSeat { id: leftSeat2; name: "LeftSeat2"; anchor: Qt.point(0, 0.5); position: Qt.point(78, 0) }
+    VipSeat { id: leftSeat3; name: "LeftSeat3"; anchor: Qt.point(0, 0.5); position: Qt.point(78, -150) }
+    VipSeat { id: rightSeat1; name: "RightSeat1"; anchor: Qt.point(1, 0.5); position: Qt.point(-78, 150) }
+    VipSeat { id: rightSeat2; name: "RightSeat2"; anchor: Qt.point(1, 0.5); position: Qt.point(-78, 0) }
+    VipSeat { id: rightSeat3; name: "RightSeat3"; anchor: Qt.point(1, 0.5); position: Qt.point(-78, -150) }
+    SceneObject {
+        id: otherPlayers
+        name: "OtherPlayersPanel"
+        anchor: Qt.point(1, 0)
+        pivot: Qt.point(1, 0)
+        position: Qt.point(-40, 20)
+        size: Qt.size(96, 96)
+        active: false
+        Picture {
+            id: otherPlayersIcon
+            name: "OtherPlayersIcon"
+            size: Qt.size(88, 88)
+            sprite: Theme.art("dragon_tiger/icon_players")
+        }
+    }
+
+    SceneObject { id: resultLayer; name: "ResultLayer"; fill: true }
 
     SceneObject {
         id: bannerLayer

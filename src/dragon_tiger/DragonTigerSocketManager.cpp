@@ -120,8 +120,7 @@ Routine DragonTigerSocketManager::ReconnectSteps() {
 Routine DragonTigerSocketManager::ConnectSteps() {
     const int mine = ++attempt;
     isConnecting = true;  // until this attempt ends, however it ends
-    const QString url = IsBlank(socketUrl) ? ApiConfig::SocketUrl() : socketUrl;
-    QString origin = url.trimmed();
+    QString origin = socketUrl.trimmed();
     while (origin.endsWith(u'/'))
         origin.chop(1);
     if (origin.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "common/ApiConfig.h"
 #include "dragon_tiger/DragonTigerModels.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
@@ -23,7 +24,7 @@ class SocketEvent;
 class DragonTigerSocketManager : public Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_VALUE(QString, socketUrl, QString())  // the server's origin; the build's own when left empty
+    SCENE_VALUE(QString, socketUrl, ApiConfig::SocketUrl())  // the server's origin; the build's own when unset
     SCENE_VALUE(QString, roomName, QStringLiteral("DRAGON_TIGER_ROOM"))
     SCENE_VALUE(bool, connectOnStart, true)
     SCENE_VALUE(bool, persistAcrossScenes, true)

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "dragon_tiger/DragonTigerGameManager.h"
 #include "dragon_tiger/DragonTigerRemoteChip.h"
+#include "engine/DestroyOnExit.h"
 #include "engine/Engine.h"
 #include "ui/FadeGroup.h"
 #include "ui/Kit.h"
@@ -22,6 +23,12 @@ float FrameTime() { return Engine::Current()->UnscaledDeltaTime(); }
 
 bool SameUser(const QString& a, const QString& b) {
     return !IsBlank(a) && !IsBlank(b) && a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// A chip of `userId` on `betOn` is one of the result's: its bettor's, on its side or on none named.
+bool WonBy(const QString& userId, const QString& betOn, const DragonTigerBetResultPayload& result) {
+    return SameUser(userId, result.userId) &&
+           (IsBlank(betOn) || betOn.trimmed().compare(result.betOn.trimmed(), Qt::CaseInsensitive) == 0);
 }
 
 // The path of object names from the top, for the log.
@@ -253,9 +260,9 @@ void OtherPlayers::HandleDragonTigerBetResult(const DragonTigerBetResultPayload*
     SceneObject* place = GetPlayerResultTarget(result->userId);
     if (!place)
         return Log::Warning(QStringLiteral("RESULT TARGET NOT FOUND -> ") + result->userId);
-    std::erase_if(resultTexts, [](const auto& text) { return text.second.isNull(); });
+    std::erase_if(resultTexts, [](const ResultText& shown) { return shown.text.isNull(); });
     const auto over = std::count_if(resultTexts.begin(), resultTexts.end(),
-                                    [place](const auto& text) { return text.first == place; });
+                                    [place](const ResultText& shown) { return shown.place == place; });
     if (IsPlayer(result->userId) || over < maximumResultsPerPlace)
         Spawn(AnimatePlayerBetResult(place, *result, won));
     if (won && !IsPlayer(result->userId))
@@ -271,11 +278,18 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
     QPointer<Label> text = qobject_cast<Label*>(Engine::Current()->Instantiate(playerResultTextTemplate, layer));
     if (!text)
         co_return;
-    // A second result over the same place floats above the first, so both can be read.
-    const auto slot = std::count_if(resultTexts.begin(), resultTexts.end(), [&](const auto& shown) {
-        return shown.first == place.data() && !shown.second.isNull();
-    });
-    resultTexts.emplace_back(place, text);
+    const DestroyOnExit made(text);
+    // A second result over the same place floats a line above the first, in the lowest line free, so that each
+    // can be read.
+    int line = 0;
+    const auto taken = [&](int wanted) {
+        return std::any_of(resultTexts.begin(), resultTexts.end(), [&](const ResultText& shown) {
+            return shown.place == place.data() && !shown.text.isNull() && shown.line == wanted;
+        });
+    };
+    while (taken(line))
+        ++line;
+    resultTexts.push_back({place, text, line});
     text->SetActive(true);
     text->SetText(won ? FormatNumber(result.winAmount, "#,0.##")
                       : QStringLiteral("-") + FormatNumber(result.betAmount, "#,0.##"));
@@ -289,7 +303,7 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
     fade->SetInteractable(false);
     fade->SetBlocksPointer(false);
     text->SetAsLastSibling();
-    const float height = playerResultFloatDistance + float(slot) * 34;
+    const float height = playerResultFloatDistance + float(line) * float(text->height());
     const auto above = [&] { return place->WorldPosition() + QPointF(0, height); };
     text->SetWorldPosition(above());
     text->SetScale(0.55f);
@@ -330,8 +344,6 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
             break;
         co_await NextFrame();
     }
-    if (text)
-        Engine::Current()->Destroy(text);
 }
 
 QUrl OtherPlayers::GetPlayerResultGlowSprite() {
@@ -361,6 +373,7 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
     QPointer<Picture> glow = Kit::Make<Picture>(QStringLiteral("Picture"), layer);
     if (!glow)
         co_return;
+    const DestroyOnExit made(glow);
     glow->SetName(won ? QStringLiteral("WinnerGoldGlow") : QStringLiteral("LoserBlueGlow"));
     glow->SetColor(won ? playerWinColor : playerLoseColor);  // before the picture: the picture is drawn once
     glow->SetSprite(GetPlayerResultGlowSprite());
@@ -379,11 +392,8 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
     const float phases[] = {0.18f, pulse, 0.3f};
     for (int phase = 0; phase < 3; ++phase) {
         for (float elapsed = 0; elapsed < phases[phase];) {
-            if (!glow || !place) {
-                if (glow)
-                    Engine::Current()->Destroy(glow);
+            if (!glow || !place)
                 co_return;
-            }
             elapsed += FrameTime();
             glow->SetWorldPosition(place->WorldCentre());
             const float t = std::clamp(elapsed / phases[phase], 0.0f, 1.0f);
@@ -398,8 +408,6 @@ Routine OtherPlayers::PlayPlayerResultGlow(QPointer<SceneObject> place, bool won
             co_await NextFrame();
         }
     }
-    if (glow)
-        Engine::Current()->Destroy(glow);
 }
 
 std::vector<SceneObject*> OtherPlayers::FindRemoteWinningChips(const DragonTigerBetResultPayload& result) const {
@@ -412,9 +420,7 @@ std::vector<SceneObject*> OtherPlayers::FindRemoteWinningChips(const DragonTiger
         return chips;
     for (SceneObject* chip : holder->Children()) {
         const auto* tag = chip->GetComponent<DragonTigerRemoteChip>();
-        if (!tag || !SameUser(tag->UserId(), result.userId))
-            continue;
-        if (IsBlank(tag->BetOn()) || tag->BetOn().trimmed().compare(result.betOn.trimmed(), Qt::CaseInsensitive) == 0)
+        if (tag && WonBy(tag->UserId(), tag->BetOn(), result))
             chips.push_back(chip);
     }
     return chips;
@@ -427,6 +433,12 @@ Routine OtherPlayers::ReturnRemoteWinningChipsAfterDelay(DragonTigerBetResultPay
     co_await WaitSeconds(remoteWinChipReturnDelay, TimeBase::Unscaled);
     std::vector<QPointer<SceneObject>> chips;
     for (SceneObject* chip : FindRemoteWinningChips(result))
+        chips.emplace_back(chip);
+    // Bets whose chips a crowded holder folded away come back as chips of their own.
+    const auto side = ReadResult(result.betOn);
+    const auto theirs = [&result](const ChipFlight::RemoteTag& bet) { return WonBy(bet.userId, bet.betOn, result); };
+    for (SceneObject* chip :
+         table->flight.UnfoldChips(side ? table->flight.OtherPlayersHolder(*side) : nullptr, theirs))
         chips.emplace_back(chip);
     if (chips.empty()) {
         Log::Warning(QStringLiteral("No chips to send back -> User: %1 | Side: %2").arg(result.userId, result.betOn));
@@ -451,6 +463,7 @@ Routine OtherPlayers::AnimateRemoteWinningChipToProfile(QPointer<SceneObject> ch
     const QPointF start = chip->WorldPosition();
     chip->SetParent(layer, true);
     chip->SetAsLastSibling();
+    const DestroyOnExit homeward(chip);  // out of its holder, it lies nowhere if its place goes
     const QVector2D startScale = chip->Scale();
     const float end = table->winShow.winningChipReturnScale;
     const float duration = std::max(table->winShow.winningChipReturnDuration, 0.1f);
@@ -469,6 +482,5 @@ Routine OtherPlayers::AnimateRemoteWinningChipToProfile(QPointer<SceneObject> ch
         co_await NextFrame();
     }
     chip->SetWorldPosition(place->WorldPosition());
-    Engine::Current()->Destroy(chip);
     Spawn(table->tweens.Pulse(place, 1.12f));
 }

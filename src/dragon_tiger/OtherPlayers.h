@@ -81,7 +81,12 @@ private:
     Routine ReturnRemoteWinningChipsAfterDelay(DragonTigerBetResultPayload result, QPointer<SceneObject> place);
     Routine AnimateRemoteWinningChipToProfile(QPointer<SceneObject> chip, QPointer<SceneObject> place);
 
-    std::vector<std::pair<const SceneObject*, QPointer<Label>>> resultTexts;  // each result text and its place
+    struct ResultText {
+        const SceneObject* place;
+        QPointer<Label> text;
+        int line;  // lines above the first at its place
+    };
+    std::vector<ResultText> resultTexts;
     RoutineHandle otherPlayerMovementRoutine;
     QPointF otherPlayersRestPosition;
     bool otherPlayersRestKnown = false;

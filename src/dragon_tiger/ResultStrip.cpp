@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "dragon_tiger/DragonTigerGameManager.h"
 #include "dragon_tiger/HistoryResultItem.h"
+#include "engine/DestroyOnExit.h"
 #include "engine/Engine.h"
 #include "ui/FadeGroup.h"
 #include "ui/LayoutGroup.h"
@@ -232,16 +233,22 @@ Routine ResultStrip::FlyWinnerStatusToHistory(BetSide winner, QString result) {
         place(copy, 0, 1);
         return copy;
     };
+    // However the flight ends, its copies go and the chip it stands for shows.
+    const auto landed = qScopeGuard([target, this] {
+        if (target)
+            SetHistoryItemVisible(target->Object(), true);
+    });
     QPointer<SceneObject> flying = makeCopy();
-    if (!flying) {
-        SetHistoryItemVisible(target->Object(), true);
+    if (!flying)
         co_return;
-    }
+    DestroyOnExit madeFlying(flying);
     std::vector<QPointer<SceneObject>> trail;
+    std::vector<std::unique_ptr<DestroyOnExit>> madeTrail;
     for (int i = 0; i < historyFlyTrailCount; ++i) {
         if (QPointer<SceneObject> copy = makeCopy()) {
             copy->GetComponent<FadeGroup>()->SetAlpha(0);
             trail.push_back(copy);
+            madeTrail.push_back(std::make_unique<DestroyOnExit>(copy));
         }
     }
     flying->SetAsLastSibling();
@@ -272,14 +279,8 @@ Routine ResultStrip::FlyWinnerStatusToHistory(BetSide winner, QString result) {
         }
         co_await NextFrame();
     }
-    if (flying) {
-        flying->SetWorldPosition(end);
-        Engine::Current()->Destroy(flying);
-    }
-    for (const auto& copy : trail) {
-        if (copy)
-            Engine::Current()->Destroy(copy);
-    }
+    madeFlying.Destroy();
+    madeTrail.clear();
     if (!target)
         co_return;
     SetHistoryItemVisible(target->Object(), true);

@@ -109,9 +109,15 @@ void VipPlayerSeatUI::ApplyVipFrame(const QString& level) {
 void VipPlayerSeatUI::ShowBalance() {
     if (!balancePanel)
         return Log::Error(QStringLiteral("BalancePanel assign nahi hai -> %1").arg(Object()->Name()));
-    balancePanel->SetActive(true);
-    for (SceneObject* child : balancePanel->Children())
-        child->SetActive(true);
+    RefreshBalance();
+}
+
+void VipPlayerSeatUI::RefreshBalance() {
+    if (balancePanel) {
+        balancePanel->SetActive(true);
+        for (SceneObject* child : balancePanel->Children())
+            child->SetActive(true);
+    }
     if (balanceText) {
         balanceText->SetActive(true);
         balanceText->SetText(FormatNumber(currentBalance, "N2"));
@@ -124,7 +130,7 @@ void VipPlayerSeatUI::DeductBetAmount(double bet) {
         return;
     currentBalance = std::max(0.0, currentBalance - amount);
     if (isTopSeat && balanceText)
-        ShowBalance();
+        RefreshBalance();
 }
 
 void VipPlayerSeatUI::AddWinAmount(double win) {
@@ -132,7 +138,7 @@ void VipPlayerSeatUI::AddWinAmount(double win) {
         return;
     currentBalance += win;
     if (isTopSeat && balanceText)
-        ShowBalance();
+        RefreshBalance();
 }
 
 SceneObject* VipPlayerSeatUI::ResultTarget() const {

@@ -52,7 +52,8 @@ public:
 
 private:
     void ApplyVipFrame(const QString& level);
-    void ShowBalance();
+    void ShowBalance();     // a top seat's panel and text, when it is filled
+    void RefreshBalance();  // the text, and the panel when the seat has one
     void ResetAvatar();
     void StopLean();
     SceneObject* LeanTarget() const;

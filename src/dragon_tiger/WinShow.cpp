@@ -4,6 +4,7 @@
 #include "base/NumberFormat.h"
 #include "common/GameAudioManager.h"
 #include "dragon_tiger/DragonTigerGameManager.h"
+#include "engine/DestroyOnExit.h"
 #include "engine/Engine.h"
 #include "ui/FadeGroup.h"
 
@@ -130,13 +131,11 @@ Routine WinShow::ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint6
 
 Routine WinShow::AnimateWinningChipToBalance(QPointer<SceneObject> chip, std::shared_ptr<int> flying) {
     const auto done = qScopeGuard([flying] { --*flying; });
+    const DestroyOnExit homeward(chip);  // out of its holder, it goes however the flight ends
     QPointer<Label> balance = table->betting.balanceText;
     QPointer<SceneObject> layer = table->flight.flyingChipLayer;
-    if (!chip || !balance || !layer) {
-        if (chip)
-            Engine::Current()->Destroy(chip);
+    if (!chip || !balance || !layer)
         co_return;
-    }
     const QPointF worldStart = chip->WorldPosition();
     chip->SetParent(layer);
     chip->SetAnchor({0.5, 0.5});
@@ -157,10 +156,8 @@ Routine WinShow::AnimateWinningChipToBalance(QPointer<SceneObject> chip, std::sh
             break;
         co_await NextFrame();
     }
-    if (chip) {
+    if (chip)
         chip->SetAnchoredPosition(end);
-        Engine::Current()->Destroy(chip);
-    }
 }
 
 Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> holder) {
@@ -171,6 +168,7 @@ Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> hold
     QPointer<Label> text = qobject_cast<Label*>(Engine::Current()->Instantiate(winAmountTemplate, layer));
     if (!text)
         co_return;
+    DestroyOnExit made(text);
     text->SetActive(true);
     text->SetText(QStringLiteral("+") + FormatNumber(amount, "N0"));
     text->SetColor(winAmountColor);
@@ -210,8 +208,7 @@ Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> hold
             break;
         co_await NextFrame();
     }
-    if (text)
-        Engine::Current()->Destroy(text);
+    made.Destroy();
     Routine pulse = table->tweens.Pulse(balance.data(), 1.18f);
     co_await pulse;
 }

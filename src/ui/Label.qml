@@ -12,6 +12,7 @@ LabelBase {
     property int verticalAlignment: Text.AlignVCenter
     property bool wrap: false
     property bool shrink: true                   // shrink a long text to fit rather than cut it
+    property color outline: "transparent"        // a rim round each letter, for text over busy pictures
     readonly property alias contentHeight: shown.contentHeight  // of wrapped text, for views that grow with it
     size: Qt.size(200, 40)
 
@@ -22,6 +23,8 @@ LabelBase {
         text: root.shownText
         textFormat: root.rich ? Text.StyledText : Text.PlainText
         color: root.color
+        style: root.outline.a > 0 ? Text.Outline : Text.Normal
+        styleColor: root.outline
         font.family: root.display ? Theme.displayFont : Theme.bodyFont
         font.pixelSize: root.fontSize
         font.bold: root.bold

@@ -124,6 +124,38 @@ TEST_F(LinkTest, ATokenTheServerRefusesOrNoTokenFailsTheAttempt) {
     EXPECT_TRUE(Joins().isEmpty());
 }
 
+TEST_F(LinkTest, AnOriginOfBlanksFailsAndOnlyAnUnsetOneIsTheBuilds) {
+    const struct {
+        const char* setting;  // the scene's line
+        const char* heard;
+    } cases[] = {{R"(socketUrl: "   ";)", "error: Socket URL is empty."},
+                 {R"(socketUrl: "";)", "error: Socket URL is empty."},
+                 {"", "error: AUTH_TOKEN"}};
+    int scene = 0;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("Table%1").arg(++scene);
+        AddScene(name, QStringLiteral(R"(import Zorvik.Engine
+import Zorvik.DragonTiger
+SceneObject {
+    SceneObject { DragonTigerSocketManager { %1 connectOnStart: false; persistAcrossScenes: false } }
+})")
+                           .arg(QString::fromLatin1(c.setting))
+                           .toUtf8());
+        Load(name);
+        DragonTigerSocketManager* link = DragonTigerSocketManager::Instance();
+        ASSERT_TRUE(link) << c.setting;
+        heard.clear();
+        link->OnConnectionError.Add(link, 1, [this](const QString& error) { heard << "error: " + error; });
+        link->Connect();
+        ASSERT_EQ(heard.size(), 1) << c.setting;
+        EXPECT_TRUE(heard.front().startsWith(QLatin1String(c.heard))) << heard.front().toStdString();
+        EXPECT_EQ(link->ConnectionStatus(), "Connection Failed") << c.setting;
+        if (!*c.setting) {
+            EXPECT_EQ(link->socketUrl, ApiConfig::SocketUrl()) << "unset, it is the build's";
+        }
+    }
+}
+
 TEST_F(LinkTest, AnUnreadablePayloadReachesTheTableAsAConnectionError) {
     DragonTigerSocketManager* link = Open("good-token");
     ASSERT_TRUE(link);

@@ -11,6 +11,14 @@ class OtherPlayersTest : public TableTest {
 protected:
     void Seat(const char* json) { Raise(link->OnVipPlayersUpdated, Read<DragonTigerVipPlayersPayload>(json)); }
     void OtherBet(const char* json) { Raise(link->OnDragonTigerBetPlaced, Read<DragonTigerBetPlacedPayload>(json)); }
+    void Result(const QByteArray& json) {
+        Raise(link->OnDragonTigerBetResult, Read<DragonTigerBetResultPayload>(json.constData()));
+    }
+    // What a layer shows: its active children.
+    static int Shown(const SceneObject* layer) {
+        const auto& children = layer->Children();
+        return int(std::count_if(children.begin(), children.end(), [](auto* c) { return c->ActiveSelf(); }));
+    }
     static constexpr const char* Players =
         R"({"left":[{"userId":"v1","displayId":" ","vipLevel":"VIP3","balance":-5},{"userId":"v2","displayId":"ZV2"},
                     {"userId":"v3"},{"userId":"v4"}],
@@ -36,6 +44,19 @@ TEST_F(OtherPlayersTest, SeatsFillByPositionAndTheTopSeatsShowTheirBalance) {
     Seat(R"({"left":[],"right":[]})");
     EXPECT_FALSE(others.otherPlayersPanel->ActiveSelf());
     EXPECT_FALSE(others.leftSeat1->Object()->ActiveSelf());
+}
+
+TEST_F(OtherPlayersTest, ATopSeatWithoutABalancePanelStillFollowsItsBalance) {
+    ASSERT_TRUE(Sit());
+    VipPlayerSeatUI* seat = table->others.rightSeat1;
+    seat->balancePanel = nullptr;
+    Seat(Players);
+    EXPECT_EQ(Logged("BalancePanel assign nahi hai -> "), 1) << "said once, when the seat fills";
+    Raise(link->OnBetPlaced, Read<BetPlacedPayload>(R"({"betId":"b","userId":"v5","selection":"D","amount":250})"));
+    Raise(link->OnBetPlaced, Read<BetPlacedPayload>(R"({"betId":"c","userId":"v5","selection":"T","amount":50})"));
+    EXPECT_EQ(seat->balanceText->Text(), "700.00");
+    EXPECT_TRUE(seat->balanceText->ActiveSelf());
+    EXPECT_EQ(Logged("BalancePanel assign nahi hai -> "), 1) << "not again at every bet";
 }
 
 TEST_F(OtherPlayersTest, AnotherPlayersBetFliesItsOwnChipOrNothing) {
@@ -88,11 +109,8 @@ TEST_F(OtherPlayersTest, AWinnersChipsGoBackToItsSeatAndNoOneElses) {
     Step(0.05, 20);
     SceneObject* holder = table->flight.vipDragonChipContainer;
     ASSERT_EQ(Chips(holder), 3);
-    Raise(link->OnDragonTigerBetResult,
-          Read<DragonTigerBetResultPayload>(
-              R"({"userId":"v1","roundId":"r1","status":" won ","betOn":"DRAGON","winAmount":1200})"));
-    Raise(link->OnDragonTigerBetResult,
-          Read<DragonTigerBetResultPayload>(R"({"userId":"v2","status":"LOST","betOn":"DRAGON","betAmount":12.5})"));
+    Result(R"({"userId":"v1","roundId":"r1","status":" won ","betOn":"DRAGON","winAmount":1200})");
+    Result(R"({"userId":"v2","status":"LOST","betOn":"DRAGON","betAmount":12.5})");
     QStringList texts;
     for (int i = 0; i < 30; ++i) {
         Step(0.05);
@@ -109,6 +127,155 @@ TEST_F(OtherPlayersTest, AWinnersChipsGoBackToItsSeatAndNoOneElses) {
     Step(0.1, 40);
     EXPECT_EQ(table->others.playerResultFlyLayer->FindAllInChildren<Picture>(false).size(), 0u)
         << "texts and glows clean up after themselves";
+
+    // A place that goes while its result shows takes the text, the glow and the chips on their way with it.
+    OtherBet(R"({"userId":"v1","betAmount":100,"betOn":"DRAGON"})");
+    OtherBet(R"({"userId":"v1","betAmount":500,"betOn":"DRAGON"})");
+    Step(0.05, 20);
+    Result(R"({"userId":"v1","status":"WON","betOn":"DRAGON","winAmount":1200})");
+    Step(0.05, 4);
+    SceneObject* layer = table->others.playerResultFlyLayer;
+    ASSERT_EQ(layer->FindAllInChildren<Label>(false).size(), 1u);
+    ASSERT_EQ(table->flight.flyingChipLayer->FindAllInChildren<DragonTigerRemoteChip>(false).size(), 1u)
+        << "the first chip is on its way home";
+    Engine::Current()->Destroy(table->others.leftSeat1->ResultTarget());
+    Step(0.1, 40);
+    EXPECT_EQ(Shown(layer), 0);
+    EXPECT_EQ(Shown(table->flight.flyingChipLayer), 0);
+}
+
+TEST_F(OtherPlayersTest, AWinnerWhoseChipsACrowdFoldedAwayStillSeesThemGoHome) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    ChipFlight& flight = table->flight;
+    SceneObject* holder = flight.vipDragonChipContainer;
+    std::vector<std::pair<QPointer<DragonTigerRemoteChip>, QString>> owners;  // every tag seen, its first bettor
+    int changed = 0, mostDrawn = 0;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step(1.0 / 60);
+            for (SceneObject* chip : holder->Children()) {
+                DragonTigerRemoteChip* tag = chip->GetComponent<DragonTigerRemoteChip>();
+                const auto seen = std::find_if(owners.begin(), owners.end(), [&](auto& o) { return o.first == tag; });
+                if (seen == owners.end())
+                    owners.emplace_back(tag, tag ? tag->UserId() : QString());
+                else
+                    changed += tag && seen->second != tag->UserId();
+            }
+            mostDrawn = std::max(mostDrawn, Chips(holder) + Shown(flight.flyingChipLayer));
+        }
+    };
+    // The seat and one of the crowd bet first; then the crowd buries their chips under two hundred more.
+    OtherBet(R"({"userId":"v1","betAmount":100,"betOn":"DRAGON"})");
+    OtherBet(R"({"userId":"v1","betAmount":500,"betOn":"DRAGON"})");
+    OtherBet(R"({"userId":"p1","betAmount":50,"betOn":"DRAGON"})");
+    watch(30);
+    for (int i = 0; i < 200; ++i) {
+        OtherBet(QByteArray(R"({"userId":"p)" + QByteArray::number(2 + i % 30) + R"(","betAmount":10,"betOn":"D"})")
+                     .constData());
+        if (i % 4 == 3)
+            watch(1);
+    }
+    watch(30);
+    ASSERT_EQ(Chips(holder), flight.maximumOtherPlayersChips);
+    const auto v1 = Read<DragonTigerBetResultPayload>(R"({"userId":"v1","betOn":"DRAGON"})");
+    ASSERT_TRUE(table->others.FindRemoteWinningChips(v1).empty()) << "their chips no longer lie at the table";
+
+    mostDrawn = 0;  // from here on, chips that lie or fly home
+    for (const char* winner : {"v1", "p1", "p2"})
+        Result(QByteArray(R"({"userId":")") + winner + R"(","status":"WON","betOn":"DRAGON","winAmount":200})");
+    watch(120);
+    EXPECT_EQ(Logged("WINNING CHIPS RETURN -> User: v1 | Chips: 2 | Target: AvatarImage"), 1);
+    EXPECT_EQ(Logged("WINNING CHIPS RETURN -> User: p1 | Chips: 1"), 1);
+    EXPECT_EQ(Logged("WINNING CHIPS RETURN -> User: p2 | Chips: 7"), 1);
+    EXPECT_EQ(changed, 0) << "a chip never changes its bettor";
+    EXPECT_LE(mostDrawn, 2 * flight.maximumOtherPlayersChips);
+    for (SceneObject* chip : holder->Children())
+        EXPECT_FALSE(QStringList({"v1", "p1", "p2"}).contains(chip->GetComponent<DragonTigerRemoteChip>()->UserId()));
+}
+
+TEST_F(OtherPlayersTest, ACrowdedSettlementsResultsCanEachBeRead) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    const char* results[][3] = {{"v1", "WON", "DRAGON"}, {"v1", "LOST", "TIGER"}, {"v2", "LOST", "TIE"},
+                                {"v2", "WON", "DRAGON"}, {"me", "WON", "DRAGON"}, {"me", "LOST", "TIGER"},
+                                {"me", "LOST", "TIE"},   {"p1", "WON", "DRAGON"}, {"p1", "LOST", "TIE"},
+                                {"p1", "LOST", "TIGER"}};
+    for (const auto& [user, status, side] : results)
+        Result(QByteArray(R"({"userId":")") + user + R"(","status":")" + status + R"(","betOn":")" + side +
+               R"(","betAmount":10000,"winAmount":20000})");
+    std::vector<const Label*> names{table->betting.balanceText};
+    for (VipPlayerSeatUI* seat : table->others.Seats())
+        names.insert(names.end(), {seat->userIdText, seat->balanceText});
+    const auto box = [](const Label* label) { return label->mapRectToScene(label->boundingRect()); };
+    const auto over = [](const QRectF& a, const QRectF& b) { return a.intersected(b).height() > 0.5; };
+    for (int frame = 0; frame < 60; ++frame) {
+        Step(1.0 / 60);
+        if (frame < 20)
+            continue;  // once they have grown to their size, and while they hold
+        std::vector<const Label*> shown;
+        for (const Label* text : table->others.playerResultFlyLayer->FindAllInChildren<Label>(false))
+            shown.push_back(text);
+        ASSERT_EQ(shown.size(), 9u) << "each result at its place, the crowd's two at the most";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(over(box(shown[i]), box(shown[j])))
+                    << shown[i]->Text().toStdString() << " over " << shown[j]->Text().toStdString();
+            for (const Label* name : names)
+                EXPECT_FALSE(name->ActiveInHierarchy() && over(box(shown[i]), box(name)))
+                    << shown[i]->Text().toStdString() << " over " << name->Text().toStdString();
+        }
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST_F(OtherPlayersTest, ChipsLieInsideTheirAreaAndNoChipHidesTheOddsTheStakesOrTheSeats) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    const char* sides[] = {"DRAGON", "TIE", "TIGER"};
+    for (int i = 0; i < 300; ++i) {
+        OtherBet(QByteArray(R"({"userId":"p)" + QByteArray::number(i % 9) + R"(","betAmount":500,"betOn":")" +
+                            sides[i % 3] + R"("})")
+                     .constData());
+        if (i % 4 == 3)
+            Step(1.0 / 60);
+    }
+    Step(0.05, 20);
+    // Drawing order among the table's parts: whatever comes after the flight layer is drawn over every chip.
+    SceneObject* flying = table->flight.flyingChipLayer;
+    const std::vector<SceneObject*> parts = flying->Parent()->Children();
+    const auto at = [&](const SceneObject* part) {
+        for (; part && part->Parent() != flying->Parent(); part = part->Parent()) {
+        }
+        return std::find(parts.begin(), parts.end(), part) - parts.begin();
+    };
+    for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger}) {
+        Button* area = table->betting.BetButton(side);
+        const QRectF inside = area->mapRectToScene(area->boundingRect());
+        const Label* stake = side == BetSide::Dragon ? table->betting.dragonBetText
+                             : side == BetSide::Tie  ? table->betting.tieBetText
+                                                     : table->betting.tigerBetText;
+        const auto* odds = stake->Parent()->Parent()->FindInChildren<Label>(false);
+        ASSERT_TRUE(odds && odds->Name() == "OddsText") << BetSideName(side).toStdString();
+        EXPECT_EQ(odds->Text(), side == BetSide::Tie ? "1:8" : "1:1");
+        EXPECT_GT(at(odds), at(flying)) << "the odds read over the chips";
+        EXPECT_GT(at(stake), at(flying)) << "and so does the stake";
+        EXPECT_TRUE(inside.contains(odds->mapRectToScene(odds->boundingRect()))) << "over its own area";
+        for (SceneObject* holder : {table->flight.PlayerHolder(side), table->flight.OtherPlayersHolder(side)}) {
+            for (SceneObject* chip : holder->Children())
+                EXPECT_TRUE(inside.contains(chip->mapRectToScene(chip->boundingRect())))
+                    << BetSideName(side).toStdString() << " chip out of its area";
+        }
+        EXPECT_GT(Chips(table->flight.OtherPlayersHolder(side)), 50);
+    }
+    for (VipPlayerSeatUI* seat : table->others.Seats())
+        EXPECT_GT(at(seat->userIdText), at(flying)) << "a seat's name reads over the chips that fly by";
+    EXPECT_GT(at(table->others.playerResultFlyLayer), at(table->others.leftSeat1->Object()))
+        << "and the results over the seats";
 }
 
 TEST_F(OtherPlayersTest, EveryResultGlowIsCentredOnItsPlace) {
@@ -277,7 +444,7 @@ TEST_F(OtherPlayersTest, ACrowdsThousandBetsAndResultsKeepTheTableBounded) {
     }
     Step(0.05, 20);
     const int lying = Chips(holder);
-    EXPECT_EQ(lying, table->flight.maximumOtherPlayersChips) << "the oldest chips lift off as the newest";
+    EXPECT_EQ(lying, table->flight.maximumOtherPlayersChips) << "the oldest chips fold away as the newest land";
     int tagged = 0;
     for (SceneObject* chip : holder->Children())
         tagged += chip->GetComponent<DragonTigerRemoteChip>() != nullptr;
