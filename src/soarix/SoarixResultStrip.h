@@ -36,12 +36,12 @@ public:
     void LoadBetHistoryFromAPI();
     // A finished round's crash, into the strip and the grid once.
     void AddRoundResult(const QString& roundId, double multiplier);
+    void AddHistoryResult(double multiplier);
     void OpenHistoryPanel();
 
 private:
     void ApplyBetHistory(const Json::Value& list);
     void AppendHistory(double multiplier, bool scroll);
-    void AddHistoryResult(double multiplier);
     void Clear();
     void ScrollHistoryToEnd();
     Routine ScrollToEndNextFrame();
