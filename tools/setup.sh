@@ -3,7 +3,7 @@ set -euo pipefail
 
 PACKAGES=(
     cmake ninja-build g++ ccache pkg-config clang-format
-    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-webview-dev qt6-multimedia-dev qt6-shadertools-dev
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-webview-dev qt6-multimedia-dev
     qt6-qpa-plugins qt6-virtualkeyboard-plugin libgl-dev libgl1-mesa-dri xvfb xauth
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-models
     qml6-module-qtqml-workerscript qml6-module-qtquick-layouts qml6-module-qtquick-particles

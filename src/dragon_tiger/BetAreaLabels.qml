@@ -24,7 +24,7 @@ SceneObject {
         display: true
         bold: true
         fontSize: 22
-        outline: Theme.groundDeep
+        plate: Theme.plate
     }
     Picture {
         anchor: Qt.point(0.5, 0)

@@ -198,7 +198,7 @@ SceneObject {
             display: true
             bold: true
             fontSize: 26
-            outline: Theme.groundDeep
+            plate: Theme.plate
         }
     }
 

@@ -1,6 +1,7 @@
 #include "platform/Texture.h"
 
 #include "engine/Engine.h"
+#include "ui/Tint.h"
 
 #include <QHash>
 #include <QMutex>
@@ -27,12 +28,13 @@ class PictureProvider : public QQuickImageProvider {
 public:
     PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
-        QImage image = Texture::Find(id);
+        QColor tint;
+        QImage image = Texture::Find(SplitTint(id, &tint));
         if (size)
             *size = image.size();
         if (!image.isNull() && requestedSize.isValid() && !requestedSize.isEmpty())
             image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return image;
+        return tint == Qt::white ? image : Tinted(image, tint);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/BuiltInPictures.h"
 
 #include "base/AssetFile.h"
+#include "ui/Tint.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,10 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -35,8 +40,16 @@ QThreadPool& Decoders() {
 // picture never reads its file again, unless its texture is lost.
 std::atomic<int> decodesInFlight{0};
 
-// `scaledTo` is the size asked for, or an invalid size for the picture's own.
-QImage Decode(const QString& file, const QSize& scaledTo) {
+// Decoding leaves the heap with freed blocks (the decoders' rows and buffers, each picture's first form), which
+// the C library keeps resident until told otherwise: some megabytes a table.
+void GiveBackFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// `scaledTo` is the size asked for, or an invalid size for the picture's own; white leaves the colours alone.
+QImage Decode(const QString& file, const QSize& scaledTo, const QColor& tint) {
     QImageReader reader(file);
     reader.setScaledSize(scaledTo);
     QImage image = reader.read();
@@ -44,6 +57,8 @@ QImage Decode(const QString& file, const QSize& scaledTo) {
         qWarning().noquote() << "Cannot decode the picture" << file << ":" << reader.errorString();
         return {};
     }
+    if (tint != Qt::white)
+        return Tinted(image, tint);
     // The form the graphics card takes, made here rather than on the render thread.
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
@@ -79,12 +94,15 @@ private:
 // anew, as after the graphics resources were lost.
 class PictureFactory : public QQuickTextureFactory {
 public:
-    PictureFactory(QString file, QSize size, QSize scaledTo) : file(std::move(file)), size(size), scaledTo(scaledTo) {
+    PictureFactory(QString file, QSize size, QSize scaledTo, QColor tint)
+        : file(std::move(file)), size(size), scaledTo(scaledTo), tint(tint) {
         ++decodesInFlight;
-        Decoders().start([decoding = decoding, file = this->file, scaledTo] {
-            decoding->Finish(Decode(file, scaledTo));
-            if (--decodesInFlight == 0)
+        Decoders().start([decoding = decoding, file = this->file, scaledTo, tint] {
+            decoding->Finish(Decode(file, scaledTo, tint));
+            if (--decodesInFlight == 0) {
                 AssetFile::GiveBackReadPages();
+                GiveBackFreedHeap();
+            }
         });
     }
 
@@ -105,7 +123,7 @@ private:
     QImage TakeImage() const {
         const QMutexLocker lock(&mutex);
         if (!decoding)
-            return Decode(file, scaledTo);
+            return Decode(file, scaledTo, tint);
         const QImage image = decoding->Wait();
         decoding.reset();
         return image;
@@ -114,6 +132,7 @@ private:
     const QString file;
     const QSize size;
     const QSize scaledTo;
+    const QColor tint;
     mutable QMutex mutex;
     mutable std::shared_ptr<Decoding> decoding = std::make_shared<Decoding>();
 };
@@ -121,7 +140,8 @@ private:
 }  // namespace
 
 QQuickTextureFactory* BuiltInPictures::requestTexture(const QString& id, QSize* size, const QSize& requestedSize) {
-    const QString file = QDir::cleanPath(QStringLiteral(":/art/") + id);
+    QColor tint;
+    const QString file = QDir::cleanPath(QStringLiteral(":/art/") + SplitTint(id, &tint));
     QSize shown = QImageReader(file).size();
     if (!file.startsWith(QLatin1String(":/art/")) || !shown.isValid()) {
         qWarning().noquote() << "No built-in picture" << id;
@@ -133,7 +153,7 @@ QQuickTextureFactory* BuiltInPictures::requestTexture(const QString& id, QSize* 
                              requestedSize.height() > 0 ? requestedSize.height() : shown.height(), Qt::KeepAspectRatio);
     if (size)
         *size = shown;
-    return new PictureFactory(file, shown, scaled ? shown : QSize());
+    return new PictureFactory(file, shown, scaled ? shown : QSize(), tint);
 }
 
 QUrl BuiltInPictures::Address(const QUrl& sprite) {

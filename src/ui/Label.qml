@@ -12,9 +12,27 @@ LabelBase {
     property int verticalAlignment: Text.AlignVCenter
     property bool wrap: false
     property bool shrink: true                   // shrink a long text to fit rather than cut it
-    property color outline: "transparent"        // a rim round each letter, for text over busy pictures
+    property color plate: "transparent"          // a rounded plate behind the text, for text over busy pictures
     readonly property alias contentHeight: shown.contentHeight  // of wrapped text, for views that grow with it
     size: Qt.size(200, 40)
+
+    // A plate behind the painted text, made only for a label that has one: a plain rectangle, which costs no
+    // way of drawing that the scene has not already.
+    Loader {
+        active: root.plate.a > 0 && shown.visible && shown.text !== ""
+        x: (root.horizontalAlignment === Text.AlignLeft ? 0
+            : root.horizontalAlignment === Text.AlignRight ? root.width - shown.contentWidth
+            : (root.width - shown.contentWidth) / 2) - height / 2
+        y: (root.height - height) / 2
+        width: shown.contentWidth + height
+        height: Math.min(root.height, shown.contentHeight) + 2
+        // qmllint disable unqualified
+        sourceComponent: Rectangle {
+            radius: height / 2
+            color: root.plate
+        }
+        // qmllint enable unqualified
+    }
 
     Text {
         id: shown
@@ -23,8 +41,6 @@ LabelBase {
         text: root.shownText
         textFormat: root.rich ? Text.StyledText : Text.PlainText
         color: root.color
-        style: root.outline.a > 0 ? Text.Outline : Text.Normal
-        styleColor: root.outline
         font.family: root.display ? Theme.displayFont : Theme.bodyFont
         font.pixelSize: root.fontSize
         font.bold: root.bold

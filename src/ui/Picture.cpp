@@ -1,6 +1,7 @@
 #include "ui/Picture.h"
 
 #include "ui/BuiltInPictures.h"
+#include "ui/Tint.h"
 
 #include <QMouseEvent>
 
@@ -70,8 +71,8 @@ QUrl PictureScale::Sharper(const QUrl& sprite) {
     return sharper;
 }
 
-QUrl PictureScale::Shown(const QUrl& sprite, bool sharper) const {
-    return BuiltInPictures::Address(sharper ? Sharper(sprite) : sprite);
+QUrl PictureScale::Shown(const QUrl& sprite, bool sharper, const QColor& tint) const {
+    return TintedAddress(BuiltInPictures::Address(sharper ? Sharper(sprite) : sprite), tint);
 }
 
 void PictureScale::SetPixelsPerUnit(double pixels) {

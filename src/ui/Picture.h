@@ -67,8 +67,9 @@ public:
     // The larger file of a built-in picture ("qrc:/art/x.png" gives "qrc:/art/x@2x.png"); any other as it is.
     static QUrl Sharper(const QUrl& sprite);
     Q_INVOKABLE QUrl SharperFile(const QUrl& sprite) const { return Sharper(sprite); }
-    // The address that shows a picture, the larger file or not.
-    Q_INVOKABLE QUrl Shown(const QUrl& sprite, bool sharper) const;
+    // The address that shows a picture, the larger file or not; a tint other than white multiplies it, where the
+    // picture is one that the app decodes itself (built-in or made at run time), and leaves any other as it is.
+    Q_INVOKABLE QUrl Shown(const QUrl& sprite, bool sharper, const QColor& tint = Qt::white) const;
 
 signals:
     void sharpChanged();

@@ -20,16 +20,17 @@ PictureBase {
     property bool filled: false
     onFillAmountChanged: filled = filled || (!sliced && fillAmount < 1)
     Component.onCompleted: filled = filled || (!sliced && fillAmount < 1)
-    // A tint goes through a shader, which the software renderer has not: there the picture shows untinted.
+    // A tint is made once, as the picture is decoded: a tinted picture is drawn as any other. Alpha goes to the
+    // opacity, so that a fade never decodes the picture again.
     readonly property bool tinted: !solid && (color.r < 1 || color.g < 1 || color.b < 1)
-                                   && GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property color tint: tinted ? Qt.rgba(color.r, color.g, color.b, 1) : "white"
 
     // Only the way of drawing in use is made, and none while there is no picture to draw: a scene holds hundreds
     // of pictures, and one made from code is given its colour and its picture after it is made.
     // qmllint disable unqualified
     Loader {
         sourceComponent: root.solid ? solidWay : String(root.sprite) === "" ? null : root.sliced ? slicedWay
-                         : root.tinted ? tintedWay : root.filled ? filledWay : wholeWay
+                         : root.filled ? filledWay : wholeWay
         opacity: root.solid ? 1 : root.color.a
         visible: opacity > 0
     }
@@ -39,7 +40,7 @@ PictureBase {
         Image {
             width: root.width
             height: root.height
-            source: Theme.shown(root.sprite)
+            source: PictureScale.Shown(root.sprite, PictureScale.sharp, root.tint)
             fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
             smooth: root.smooth
             // Smaller steps of the picture only where it is drawn well below its own size, as a small avatar.
@@ -54,55 +55,26 @@ PictureBase {
             width: root.width * root.fillAmount
             height: root.height
             clip: root.fillAmount < 1
+            // Untinted, the larger file goes through Qt's own loader, which keeps the border in canvas units.
+            // Tinted, it comes from the app's decoder at its pixel size: drawn at twice the size and the border,
+            // and shown at half.
+            readonly property real drawn: root.tinted && PictureScale.sharp ? 2 : 1
             BorderImage {
-                source: Theme.shownSliced(root.sprite)
-                width: root.width
-                height: root.height
-                border { left: root.borderLeft; right: root.borderRight; top: root.borderTop; bottom: root.borderBottom }
+                source: root.tinted ? PictureScale.Shown(root.sprite, PictureScale.sharp, root.tint)
+                                    : Theme.shownSliced(root.sprite)
+                width: root.width * parent.drawn
+                height: root.height * parent.drawn
+                scale: 1 / parent.drawn
+                transformOrigin: Item.TopLeft
+                border {
+                    left: root.borderLeft * parent.drawn
+                    right: root.borderRight * parent.drawn
+                    top: root.borderTop * parent.drawn
+                    bottom: root.borderBottom * parent.drawn
+                }
                 smooth: root.smooth
-                // Sliced, a tinted picture is drawn once into a texture of its own and tinted from there.
-                layer.enabled: root.tinted
-                // qmllint disable type
-                layer.textureSize: PictureScale.sharp ? Qt.size(width * 2, height * 2) : Qt.size(width, height)
-                // qmllint enable type
-                layer.effect: Tint { tint: root.color }
             }
         }
-    }
-
-    // Whole or filled from the left, tinted: the shader draws the picture's own texture, where it is painted.
-    Component {
-        id: tintedWay
-        Item {
-            width: root.width * (root.filled ? root.fillAmount : 1)
-            height: root.height
-            clip: root.filled
-            Image {
-                id: picture
-                width: root.width
-                height: root.height
-                visible: false
-                source: Theme.shown(root.sprite)
-                fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
-                smooth: root.smooth
-                mipmap: width > 0 && sourceSize.width / (PictureScale.sharp ? 2 : 1) > width * 1.5
-            }
-            Tint {
-                x: (picture.width - picture.paintedWidth) / 2
-                y: (picture.height - picture.paintedHeight) / 2
-                width: picture.paintedWidth
-                height: picture.paintedHeight
-                source: picture
-                tint: root.color
-            }
-        }
-    }
-
-    component Tint: ShaderEffect {
-        property var source
-        property color tint
-        supportsAtlasTextures: true
-        fragmentShader: "qrc:/Zorvik/Ui/shaders/Tint.frag.qsb"
     }
 
     // Filled from the left, as a bar or a countdown.
@@ -115,7 +87,7 @@ PictureBase {
             Image {
                 width: root.width
                 height: root.height
-                source: Theme.shown(root.sprite)
+                source: PictureScale.Shown(root.sprite, PictureScale.sharp, root.tint)
                 fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
                 smooth: root.smooth
             }

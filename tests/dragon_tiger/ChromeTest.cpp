@@ -2,8 +2,6 @@
 
 #include "dragon_tiger/RoadMap.h"
 
-#include <QSGRendererInterface>
-
 namespace {
 
 class ChromeTest : public TableTest {
@@ -281,15 +279,13 @@ TEST_F(FullHistoryTest, ABigRoadCellsCodeIsSizedFromTheCell) {
     EXPECT_EQ(FullHistoryPanelController::RoadMapTextSize("D", 10), 10);
 }
 
-// The share bars are drawn in their fill colours; only a renderer with shaders shows a tint.
+// The share bars are drawn in their fill colours.
 TEST_F(FullHistoryTest, ShareBarsShowTheirFillColours) {
     FullHistoryPanelController* history = OpenOnThreeRounds([](FullHistoryPanelController& panel) {
         panel.dragonFillColor = QColor(0, 255, 0);
         panel.tigerFillColor = QColor(255, 0, 255);
     });
     ASSERT_TRUE(history);
-    if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-        GTEST_SKIP() << "the software renderer draws no shader";
     const QImage shot = window->grabWindow();
     const auto shownAt = [&](SceneObject* bar, qreal share) {
         const QRectF rect = bar->WindowRect();

@@ -5,7 +5,6 @@
 #include "soarix/SoarixRules.h"
 
 #include <QtQml/qqmlextensionplugin.h>
-#include <QSGRendererInterface>
 
 #include <random>
 
@@ -597,8 +596,6 @@ TEST_F(SoarixTable, StripEntriesShowTheirColoursOnAnEvenBackground) {
         EXPECT_LE(std::abs(step), 4) << "row " << y + 1 - middle << " from the middle";
     }
 
-    if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-        GTEST_SKIP() << "the software renderer draws no shader";
     const QColor ground = shownAt(background, 9, middle);
     EXPECT_GT(ground.green(), 100) << ground.name().toStdString();
     EXPECT_LT(std::max(ground.red(), ground.blue()), 40) << ground.name().toStdString();

@@ -1,5 +1,6 @@
 #include "support/QuickTest.h"
 
+#include "platform/Texture.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
 #include "ui/FadeGroup.h"
@@ -9,7 +10,6 @@
 #include "ui/ScrollView.h"
 
 #include <QtQml/qqmlextensionplugin.h>
-#include <QSGRendererInterface>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Zorvik_UiPlugin)
@@ -259,9 +259,8 @@ TEST_F(WidgetTest, APictureDrawsWholeFilledSlicedOrSolid) {
 TEST_F(WidgetTest, APictureIsMultipliedByItsColour) {
     QImage grey(40, 40, QImage::Format_RGB32);
     grey.fill(QColor(200, 200, 200));
-    const QString file = directory.filePath(QStringLiteral("grey.png"));
-    ASSERT_TRUE(grey.save(file));
-    const QByteArray sprite = QUrl::fromLocalFile(file).toEncoded();
+    const Texture picture(grey);
+    const QByteArray sprite = picture.Url().toEncoded();
     const auto at = [&](int x, const QByteArray& rest) {
         return "Picture { anchor: Qt.point(0, 1); pivot: Qt.point(0, 1); size: Qt.size(100, 100); position: "
                "Qt.point(" +
@@ -274,8 +273,6 @@ TEST_F(WidgetTest, APictureIsMultipliedByItsColour) {
                               at(750, "name: \"Faded\"; color: \"#80ffffff\""));
     window->setColor(Qt::black);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-        GTEST_SKIP() << "the software renderer draws no shader";
     const auto near = [](QColor shown, QColor wanted) {
         return std::abs(shown.red() - wanted.red()) <= 3 && std::abs(shown.green() - wanted.green()) <= 3 &&
                std::abs(shown.blue() - wanted.blue()) <= 3;
