@@ -24,7 +24,7 @@ SceneObject {
         display: true
         bold: true
         fontSize: 22
-        plate: Theme.plate
+        plate: Theme.art("dragon_tiger/seat_plate")
     }
     Picture {
         anchor: Qt.point(0.5, 0)

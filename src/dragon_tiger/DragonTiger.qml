@@ -198,7 +198,7 @@ SceneObject {
             display: true
             bold: true
             fontSize: 26
-            plate: Theme.plate
+            plate: Theme.art("dragon_tiger/seat_plate")
         }
     }
 

@@ -11,8 +11,8 @@ class SceneObject;
 
 class DragonTigerGameManager;
 
-// Waits `seconds` when there are any, else goes on at once. (A co_await inside an `if` is a trap of the
-// compiler; a routine that may wait is the way round it.)
+// Waits `seconds` when there are any, else goes on at once, so that a step with an optional pause is awaited
+// the same way whatever its length.
 Routine PauseFor(double seconds, TimeBase base);
 // A routine that ends at once, for a step that has nothing to wait for.
 Routine NoSteps();

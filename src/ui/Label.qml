@@ -12,24 +12,26 @@ LabelBase {
     property int verticalAlignment: Text.AlignVCenter
     property bool wrap: false
     property bool shrink: true                   // shrink a long text to fit rather than cut it
-    property color plate: "transparent"          // a rounded plate behind the text, for text over busy pictures
+    property url plate                           // a nine-sliced plate behind the text, for text over busy pictures
+    property int plateBorder: 20                 // the plate's border, and half its height
     readonly property alias contentHeight: shown.contentHeight  // of wrapped text, for views that grow with it
     size: Qt.size(200, 40)
 
-    // A plate behind the painted text, made only for a label that has one: a plain rectangle, which costs no
+    // A nine-sliced picture behind the painted text, made only for a label that has one: a picture costs no
     // way of drawing that the scene has not already.
     Loader {
-        active: root.plate.a > 0 && shown.visible && shown.text !== ""
+        active: String(root.plate) !== "" && shown.visible && shown.text !== ""
         x: (root.horizontalAlignment === Text.AlignLeft ? 0
             : root.horizontalAlignment === Text.AlignRight ? root.width - shown.contentWidth
-            : (root.width - shown.contentWidth) / 2) - height / 2
+            : (root.width - shown.contentWidth) / 2) - root.plateBorder
         y: (root.height - height) / 2
-        width: shown.contentWidth + height
-        height: Math.min(root.height, shown.contentHeight) + 2
+        width: shown.contentWidth + 2 * root.plateBorder
+        height: root.plateBorder * 2
         // qmllint disable unqualified
-        sourceComponent: Rectangle {
-            radius: height / 2
-            color: root.plate
+        sourceComponent: Picture {
+            fill: true
+            sprite: root.plate
+            border: root.plateBorder
         }
         // qmllint enable unqualified
     }

@@ -23,7 +23,6 @@ QtObject {
     readonly property color text: "#FFFFFF"
     readonly property color textMuted: "#B9A8D9"
     readonly property color dim: "#B0080414"
-    readonly property color plate: "#C0140B2E"          // behind a figure that lies over busy pictures
     // The sunken well near its top and bottom edges, where a scrolling text fades into it.
     readonly property color wellTop: "#110826"
     readonly property color wellBottom: "#1A0B30"
