@@ -161,6 +161,7 @@ SceneObject {
             roadMapDragonSprite: Theme.art("dragon_tiger/road_dragon")
             roadMapTigerSprite: Theme.art("dragon_tiger/road_tiger")
             roadMapTieSprite: Theme.art("dragon_tiger/road_tie")
+            roadMapEmptyCellSprite: Theme.art("dragon_tiger/road_cell")
             cardHistoryScrollView: fullHistory.cardHistoryScrollView
             cardHistoryContent: fullHistory.cardHistoryContent
             cardHistoryItemTemplate: cardEntryTemplate

@@ -279,6 +279,30 @@ TEST_F(FullHistoryTest, ABigRoadCellsCodeIsSizedFromTheCell) {
     EXPECT_EQ(FullHistoryPanelController::RoadMapTextSize("D", 10), 10);
 }
 
+// A side without a cell picture of its own shows the empty cell in that side's colour, as the scene's empty cell.
+TEST_F(FullHistoryTest, ASideWithoutItsCellPictureShowsTheEmptyCellInItsColour) {
+    FullHistoryPanelController* history =
+        OpenOnThreeRounds([](FullHistoryPanelController& panel) { panel.roadMapTigerSprite = QUrl(); });
+    ASSERT_TRUE(history);
+    ASSERT_FALSE(history->roadMapEmptyCellSprite.isEmpty()) << "the scene sets the empty cell";
+    const QImage shot = window->grabWindow();
+    // Away from the code in the middle: the cell's rim, where the empty cell's picture has its light ring.
+    const auto ringOf = [&](std::size_t column) {
+        SceneObject* cell = history->createdRoadMapColumns[column]->Find("Cell1");
+        const QRectF rect = cell->WindowRect();
+        QColor brightest(Qt::black);
+        for (qreal x = rect.left() + 2; x < rect.left() + rect.width() * 0.3; ++x) {
+            const QColor shown(shot.pixel(QPointF(x, rect.center().y()).toPoint()));
+            if (shown.lightness() > brightest.lightness())
+                brightest = shown;
+        }
+        return brightest;
+    };
+    const QColor tiger = ringOf(1);
+    // The empty cell is purple as it stands; in Tiger's orange its red leads.
+    EXPECT_GT(tiger.red(), tiger.blue() + 15) << tiger.name().toStdString();
+}
+
 // The share bars are drawn in their fill colours.
 TEST_F(FullHistoryTest, ShareBarsShowTheirFillColours) {
     FullHistoryPanelController* history = OpenOnThreeRounds([](FullHistoryPanelController& panel) {
