@@ -241,7 +241,7 @@ Panel {
                     wrap: true
                     // The ways to write to the team and its hours are the service's own: they come with its
                     // contact text.
-                    text: "A question about a deposit, a withdrawal or a bonus? In the lobby, open Settings, then Contact: it shows how to write to our support team and when it answers."
+                    text: "A question about a deposit, a withdrawal or a bonus? In the lobby, open Settings, then Contact, for the ways to write to our support team."
                     fontSize: Theme.body
                 }
                 Label {

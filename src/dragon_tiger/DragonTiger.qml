@@ -200,6 +200,7 @@ SceneObject {
             bold: true
             fontSize: 26
             plate: Theme.art("dragon_tiger/seat_plate")
+            plateBorder: 15   // as tall as the line, so that the lines of one place stay apart
         }
     }
 

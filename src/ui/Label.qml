@@ -21,11 +21,11 @@ LabelBase {
     // way of drawing that the scene has not already.
     Loader {
         active: String(root.plate) !== "" && shown.visible && shown.text !== ""
-        x: (root.horizontalAlignment === Text.AlignLeft ? 0
-            : root.horizontalAlignment === Text.AlignRight ? root.width - shown.contentWidth
-            : (root.width - shown.contentWidth) / 2) - root.plateBorder
+        // Within the label's width, so that a label placed clear of others keeps its plate clear too.
+        width: Math.min(root.width, shown.contentWidth + 2 * root.plateBorder)
+        x: root.horizontalAlignment === Text.AlignLeft ? 0
+           : root.horizontalAlignment === Text.AlignRight ? root.width - width : (root.width - width) / 2
         y: (root.height - height) / 2
-        width: shown.contentWidth + 2 * root.plateBorder
         height: root.plateBorder * 2
         // qmllint disable unqualified
         sourceComponent: Picture {

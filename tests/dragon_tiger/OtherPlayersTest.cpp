@@ -209,7 +209,14 @@ TEST_F(OtherPlayersTest, ACrowdedSettlementsResultsCanEachBeRead) {
     std::vector<const Label*> names{table->betting.balanceText};
     for (VipPlayerSeatUI* seat : table->others.Seats())
         names.insert(names.end(), {seat->userIdText, seat->balanceText});
-    const auto box = [](const Label* label) { return label->mapRectToScene(label->boundingRect()); };
+    // A result's box takes in its plate.
+    const auto box = [](const Label* label) {
+        QRectF drawn = label->mapRectToScene(label->boundingRect());
+        for (const QQuickItem* part : label->childItems())
+            if (part->isVisible())
+                drawn |= part->mapRectToScene(part->boundingRect());
+        return drawn;
+    };
     const auto over = [](const QRectF& a, const QRectF& b) { return a.intersected(b).height() > 0.5; };
     for (int frame = 0; frame < 60; ++frame) {
         Step(1.0 / 60);
