@@ -341,6 +341,21 @@ TEST_F(SoarixTable, ALateEventOfAFinishedRoundLeavesTheRoundInTheAirAlone) {
     }
 }
 
+// Round numbers only grow while a connection lasts. A server that has restarted may count from 1 again, and the
+// table follows it once the link has connected again.
+TEST_F(SoarixTable, AfterAReconnectTheRoundsMayCountAfresh) {
+    Betting("before", 8000, 500);
+    TakeOff("before");
+    Crash("before", 1.2);
+    Betting("older", 8000, 499);
+    EXPECT_EQ(table->round.currentSocketRoundId, QStringLiteral("before")) << "a lower number is a late event";
+    SoarixSocketManager::Instance()->OnConnected.Raise();
+    Betting("fresh", 8000, 1);
+    EXPECT_EQ(table->round.currentSocketRoundId, QStringLiteral("fresh"));
+    EXPECT_EQ(table->round.currentState, SoarixGameManager::RoundState::Betting);
+    EXPECT_TRUE(table->bet.betButton->Interactable());
+}
+
 TEST_F(SoarixTable, ALateBetReplyIsNotAdoptedInTheNextRound) {
     Betting("r1");
     Tap(table->bet.betButton);
