@@ -33,11 +33,7 @@ test('a bet whose connection drops in the air sees its crash on coming back', { 
   const cashouts = () => proxy.forwarded.filter((request) => request.path.endsWith('/soarix/cashout')).length;
 
   try {
-    await journey.scene('Welcome');
-    await journey.send('tap WelcomeManager.playAsGuestButton');
-    await journey.scene('Dashboard');
-    await journey.send('tap DashboardManager.soarixButton');
-    await journey.scene('Soarix');
+    await journey.guestAtTable('soarix', 'Soarix');
 
     // A round whose flight lasts long enough for the network to go while the plane is still up.
     let away = false;
