@@ -134,8 +134,11 @@ class Soarix {
       socket.emit('SOARIX_BETTING', this.bettingPayload(round));
     } else if (round.status === 'FLYING') {
       socket.emit('SOARIX_ROUND_CREATED', { ...created, status: 'FLYING', currentMultiplier: round.multiplier });
+    } else if (round.status === 'CRASHED') {
+      // Between the crash and the next round: the crash, so that a player who lost the connection in the air
+      // (and whose table still shows the flight) sees the round end.
+      socket.emit('SOARIX_ROUND_CREATED', { ...created, status: 'CRASHED', crashPoint: round.crashPoint });
     }
-    // Between the crash and the next round nothing is sent: the crash is already in the round history.
   }
 
   // ---- REST

@@ -68,6 +68,30 @@ test('the flight follows e^(0.17517 t) ten times a second and a cash-out pays on
   await sandbox.stop();
 });
 
+test('a player whose connection dropped in the air and who comes back before the next round is told the crash', async () => {
+  const { seed, crashes } = seedWhere((c) => c[0] >= 1.1 && c[0] <= 1.5);
+  const sandbox = await startSandbox({ speed: 2, seed });
+  const a = await guest(sandbox);
+  const b = await guest(sandbox);
+  const watcher = connect(sandbox.origin, b.token, Room);
+  const created = await next(watcher, 'SOARIX_ROUND_CREATED', (p) => p.status === 'BETTING');
+  const placed = await sandbox.api('POST', 'soarix/bet/place', { token: a.token, body: { amount: 100, betType: 'MANUAL' } });
+  assert.equal(placed.body.success, true);
+
+  const player = connect(sandbox.origin, a.token, Room);
+  await next(player, 'SOARIX_MULTIPLIER', (p) => p.roundId === created.roundId);
+  player.disconnect();
+  await next(watcher, 'SOARIX_CRASH', (p) => p.roundId === created.roundId);
+  const back = connect(sandbox.origin, a.token, Room);
+  const told = await next(back, 'SOARIX_ROUND_CREATED');
+  assert.deepEqual([told.roundId, told.roundNumber, told.status, told.crashPoint], [created.roundId, created.roundNumber, 'CRASHED', crashes[0]]);
+  const refused = await sandbox.api('POST', 'soarix/cashout', { token: a.token, body: { betId: placed.body.data.bet._id } });
+  assert.equal(refused.body.success, false, 'the crash has taken the bet');
+  const again = await next(back, 'SOARIX_ROUND_CREATED');
+  assert.deepEqual([again.status, again.roundNumber], ['BETTING', created.roundNumber + 1], 'then the next round as ever');
+  await sandbox.stop();
+});
+
 test('an AUTO bet is placed again late in each betting phase while heartbeats come, and only for its player', async () => {
   const { seed } = seedWhere((c) => c.every((m) => m <= 3));
   const sandbox = await startSandbox({ speed: 8, seed });

@@ -246,6 +246,9 @@ void SoarixBetSection::HandleAutoBetPlacedFromSocket(const Json::Value& payload)
         return;
     if (betId.isEmpty())
         return Log::Warning(QStringLiteral("SOARIX AUTO BET: betId missing."));
+    // The bet is held already, perhaps cashed out or being cashed out: taking it again would make it live.
+    if (isBetPlaced && betId == currentBetId)
+        return Log::Warning(QStringLiteral("SOARIX AUTO BET: bet %1 is held already; ignored.").arg(betId));
 
     round.Adopt(roundId, roundNumber);
     currentBetRoundId = roundId;

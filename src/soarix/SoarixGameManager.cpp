@@ -132,6 +132,7 @@ void SoarixGameManager::ListenToRound(bool listen) {
     hook(link.OnMultiplier, &SoarixRound::HandleMultiplierUpdated);
     hook(link.OnRoundCrashed, &SoarixRound::HandleRoundCrashed);
     hook(link.OnSettled, &SoarixRound::HandleSoarixSettled);
+    hook(link.OnConnected, &SoarixRound::HandleConnected);
 }
 
 void SoarixGameManager::ListenToButtons(bool listen) {

@@ -22,10 +22,29 @@ double Realtime() { return Engine::Current()->RealtimeSinceStartup(); }
 
 }  // namespace
 
+bool SoarixRound::IsFinished(const QString& roundId, int roundNumber) const {
+    if (roundNumber > 0 && roundNumber < latestRoundNumber)
+        return true;
+    return std::find(finishedRoundIds.begin(), finishedRoundIds.end(), roundId) != finishedRoundIds.end();
+}
+
 void SoarixRound::Adopt(const QString& roundId, int roundNumber) {
+    if (!IsCurrent(roundId))
+        RecordFinished();
     currentSocketRoundId = roundId;
     currentSocketRoundNumber = roundNumber;
+    latestRoundNumber = std::max(latestRoundNumber, roundNumber);
 }
+
+void SoarixRound::RecordFinished() {
+    if (currentSocketRoundId.isEmpty() || IsFinished(currentSocketRoundId, 0))
+        return;
+    finishedRoundIds.push_back(currentSocketRoundId);
+    if (finishedRoundIds.size() > FinishedRoundMemory)
+        finishedRoundIds.pop_front();
+}
+
+void SoarixRound::HandleConnected() { latestRoundNumber = 0; }
 
 void SoarixRound::ClearFlight() {
     socketFlightStarted = false;
@@ -74,13 +93,20 @@ void SoarixRound::HandleRoundCreated(const Json::Value& payload) {
     const int roundNumber = Json::Int(payload, "roundNumber");
     if (roundId.isEmpty())
         return Log::Warning(QStringLiteral("SOARIX: roundId missing\n") + Soarix::Dump(payload));
+    if (IsLate(roundId, roundNumber))
+        return Log::Warning(QStringLiteral("SOARIX: ROUND_CREATED of finished round #%1 ignored -> ").arg(roundNumber) +
+                            roundId);
+    const bool flying = Soarix::SameText(status, "FLYING");
+    const bool crashed = Soarix::SameText(status, "CRASHED") || Soarix::SameText(status, "SETTLED");
+    const bool betting = Soarix::SameText(status, "BETTING");
+    if (!flying && !crashed && !betting)
+        return Log::Warning(QStringLiteral("SOARIX: Unknown state ignored -> ") + status);
 
     const bool isNew = currentSocketRoundId.isEmpty() || !IsCurrent(roundId);
-    const bool betting = Soarix::SameText(status, "BETTING");
     if (!isNew && betting && currentState == State::Betting && countdownRoutine.Running())
         return Log::Warning(QStringLiteral("SOARIX: Duplicate BETTING ignored for round #%1").arg(roundNumber));
     // A flight that the server announces after its own crash is long lost: no second flight, no cash-out.
-    if (!isNew && Soarix::SameText(status, "FLYING") && roundCrashed)
+    if (!isNew && flying && roundCrashed)
         return Log::Warning(QStringLiteral("SOARIX: FLYING after the crash ignored for round #%1").arg(roundNumber));
     if (betting && IsPastBetting(roundId))
         return Log::Warning(
@@ -89,7 +115,7 @@ void SoarixRound::HandleRoundCreated(const Json::Value& payload) {
     if (betting)
         return OpenBettingRound(roundId, roundNumber);
     Adopt(roundId, roundNumber);
-    if (Soarix::SameText(status, "FLYING")) {
+    if (flying) {
         roundLocked = true;
         roundCrashed = false;
         const double multiplier =
@@ -97,13 +123,11 @@ void SoarixRound::HandleRoundCreated(const Json::Value& payload) {
         StartSocketFlight();
         lastSocketMultiplier = std::max(multiplier, 1.0);
         SetText(flyingMultiplierText, Soarix::MultiplierText(lastSocketMultiplier));
-    } else if (Soarix::SameText(status, "CRASHED") || Soarix::SameText(status, "SETTLED")) {
+    } else {
         const double multiplier =
             Soarix::SaneMultiplier(Soarix::FirstSocketNumber(payload, {"crashPoint", "crashMultiplier", "multiplier"}));
         roundCrashed = true;
         FinishSocketRound(std::max(multiplier, 1.0));
-    } else {
-        Log::Warning(QStringLiteral("SOARIX: Unknown state ignored -> ") + status);
     }
 }
 
@@ -154,6 +178,9 @@ void SoarixRound::HandleSoarixBetting(const Json::Value& payload) {
     const QString status = Soarix::SocketText(payload, "status");
     if (roundId.isEmpty())
         return Log::Warning(QStringLiteral("SOARIX BETTING: roundId missing."));
+    if (IsLate(roundId, roundNumber))
+        return Log::Warning(QStringLiteral("SOARIX BETTING: finished round #%1 ignored -> ").arg(roundNumber) +
+                            roundId);
     if (Soarix::SameText(status, "PLACED")) {
         const Json::Value* userBet = Json::Find(payload, "userBet");
         if (Soarix::SameText(Soarix::SocketText(payload, "autoBetStatus"), "AUTO") && userBet && userBet->is_object())
@@ -363,6 +390,7 @@ void SoarixRound::HandleSoarixSettled(const Json::Value& payload) {
     socketFlightStarted = false;
     roundLocked = true;
     roundCrashed = true;
+    RecordFinished();
     table->bet.UpdateBetSectionState();
 }
 
@@ -370,6 +398,7 @@ void SoarixRound::FinishSocketRound(double crashMultiplier) {
     currentState = State::Crashed;
     socketFlightStarted = false;
     resultShown = true;
+    RecordFinished();
     if (GameAudioManager* audio = Audio())
         audio->PlaySoarixCrash();
     table->bet.UpdateBetSectionState();

@@ -11,6 +11,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
+#include <deque>
+
 // The shown round, as the server's events make it: its id, its phase, the betting countdown and the flight
 // clock, and the labels in the middle of the chart that tell the phase. Its handlers take the six round events
 // and lead the other parts through each phase.
@@ -47,7 +49,18 @@ public:
     double socketFlightStartRealtime = 0;    // s of real time since start
     double lastSocketMultiplier = 1;
 
+    // Rounds the table has left or seen end, newest last, and the highest round number seen on this connection.
+    std::deque<QString> finishedRoundIds;
+    int latestRoundNumber = 0;
+    static constexpr std::size_t FinishedRoundMemory = 64;
+
     bool IsCurrent(const QString& roundId) const { return currentSocketRoundId == roundId; }
+    // A round that has ended, or that the table has left for a later one, is over for good: an event of it
+    // that comes late never changes the round on the screen. A number of 0 is no number.
+    bool IsFinished(const QString& roundId, int roundNumber) const;
+    bool IsLate(const QString& roundId, int roundNumber) const {
+        return !IsCurrent(roundId) && IsFinished(roundId, roundNumber);
+    }
     // Both ids are known and differ: the event belongs to another round.
     bool IsOtherRound(const QString& roundId) const {
         return !currentSocketRoundId.isEmpty() && !roundId.isEmpty() && currentSocketRoundId != roundId;
@@ -56,7 +69,12 @@ public:
     bool IsPastBetting(const QString& roundId) const {
         return IsCurrent(roundId) && (socketFlightStarted || roundCrashed || currentState == State::Flying);
     }
+    // The round on the screen becomes `roundId`; the one it replaces is over.
     void Adopt(const QString& roundId, int roundNumber);
+    // The current round is over.
+    void RecordFinished();
+    // A new connection: a server that has restarted may count its rounds afresh.
+    void HandleConnected();
     // A new round begins: no flight, no crash, the clock at zero.
     void ClearFlight();
 

@@ -170,6 +170,16 @@ export class Journey {
     return this.until('scene', (answer) => answer.scene === name, `the scene ${name}`, ms);
   }
 
+  // From the welcome screen to a table as a new guest: `soarix` or `dragonTiger` names the lobby's button,
+  // `scene` the table's scene.
+  async guestAtTable(table, scene) {
+    await this.scene('Welcome');
+    await this.send('tap WelcomeManager.playAsGuestButton');
+    await this.scene('Dashboard');
+    await this.send(`tap DashboardManager.${table}Button`);
+    await this.scene(scene);
+  }
+
   // What the QML engine complained of in the app's log: a binding that failed, a component that could not be
   // made, a type or a property that is missing. A journey leaves none.
   qmlWarnings() {

@@ -21,8 +21,10 @@ protected:
     }
 
     void RandomEvent(Storm& storm) {
-        const std::string round = "s" + std::to_string(storm.Below(3));
-        const int number = storm.Below(4);
+        // Each storm has rounds of its own, numbered above the last calm round's; 0 is no number.
+        const std::string round = "s" + std::to_string(numberBase) + "-" + std::to_string(storm.Below(3));
+        const int drawn = storm.Below(4);
+        const int number = drawn > 0 ? numberBase + drawn : 0;
         const std::vector<std::string> states = {"BETTING", "FLYING", "CRASHED", "PLACED", "betting", ""};
         const double multiplier = storm.Chance(0.9) ? storm.Between(1, 30) : storm.Between(-5, 1e7);
         Json::Value payload;
@@ -101,6 +103,8 @@ protected:
             table->bet.commonErrorPopup->Hide();
     }
 
+    int numberBase = 0;  // the round numbers of this storm are above it
+
     void ExpectSound(unsigned seed, int event) {
         EXPECT_TRUE(SaneBalanceText(table->bet.balanceText->Text()))
             << "seed " << seed << " event " << event << ": " << table->bet.balanceText->Text().toStdString();
@@ -113,6 +117,7 @@ TEST_F(SoarixStorm, TheTableOutlivesAStormOfEventsAnswersAndTapsAndThenPlaysARou
     int events = 0;
     for (unsigned seed = Storm::FirstSeed(); seed < Storm::FirstSeed() + unsigned(seeds); ++seed) {
         Storm storm(seed);
+        numberBase = int(seed - Storm::FirstSeed()) * 10;
         for (int event = 0; event < 250; ++event, ++events) {
             const int roll = storm.Below(10);
             if (roll < 6) {
@@ -146,7 +151,7 @@ TEST_F(SoarixStorm, TheTableOutlivesAStormOfEventsAnswersAndTapsAndThenPlaysARou
         Step(0.5, 4);
 
         const QString round = QStringLiteral("calm-%1").arg(seed);
-        Betting(round);
+        Betting(round, 8000, numberBase + 9);
         ASSERT_TRUE(table->bet.betButton->Interactable()) << "seed " << seed << ": " << ButtonText().toStdString();
         Tap(table->chips.chip10Button);
         const int sent = Sent("soarix/bet/place");

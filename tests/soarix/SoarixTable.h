@@ -92,12 +92,13 @@ protected:
     void Send(const char* event, const QString& arguments) {
         SoarixSocketManager::Instance()->HandleEvent(QLatin1String(event), arguments);
     }
-    void Betting(const QString& round, int remainingMs = 8000) {
+    void Betting(const QString& round, int remainingMs = 8000, int number = 1) {
         Send("SOARIX_ROUND_CREATED",
-             QStringLiteral(R"([{"roundId":"%1","roundNumber":1,"status":"BETTING"}])").arg(round));
+             QStringLiteral(R"([{"roundId":"%1","roundNumber":%2,"status":"BETTING"}])").arg(round).arg(number));
         Send("SOARIX_BETTING",
-             QStringLiteral(R"([{"roundId":"%1","roundNumber":1,"status":"BETTING","remainingMilliseconds":%2}])")
+             QStringLiteral(R"([{"roundId":"%1","roundNumber":%2,"status":"BETTING","remainingMilliseconds":%3}])")
                  .arg(round)
+                 .arg(number)
                  .arg(remainingMs));
         Step();
     }

@@ -262,6 +262,100 @@ TEST_F(SoarixTable, ABetInTheAirStaysCashableWhateverBettingEventComesLate) {
     }
 }
 
+// Round Z has crashed and round A flies with the player's bet when one late event of Z, or of an older round,
+// comes. It must not touch A: its flight, its bet and its crash go on as if nothing had come.
+TEST_F(SoarixTable, ALateEventOfAFinishedRoundLeavesTheRoundInTheAirAlone) {
+    const struct {
+        const char* order;
+        const char* lateEvent;  // %1: the finished round Z, %2: its number, %3: a number below A's
+    } orders[] = {
+        {"Z's crash told again",
+         R"(SOARIX_ROUND_CREATED [{"roundId":"%1","roundNumber":%2,"status":"CRASHED","crashPoint":1.7}])"},
+        {"Z's countdown",
+         R"(SOARIX_BETTING [{"roundId":"%1","roundNumber":%2,"status":"BETTING","remainingMilliseconds":3000}])"},
+        {"Z in the air",
+         R"(SOARIX_ROUND_CREATED [{"roundId":"%1","roundNumber":%2,"status":"FLYING","currentMultiplier":1.45}])"},
+        {"Z pending", R"(SOARIX_ROUND_CREATED [{"roundId":"%1","roundNumber":%2,"status":"PENDING"}])"},
+        {"Z's AUTO bet",
+         R"(SOARIX_BETTING [{"roundId":"%1","roundNumber":%2,"status":"PLACED","autoBetStatus":"AUTO","userBet":{"_id":"z-bet","amount":50,"betType":"AUTO"}}])"},
+        {"an older round opens", R"(SOARIX_ROUND_CREATED [{"roundId":"older","roundNumber":%3,"status":"BETTING"}])"},
+        {"an older round flies", R"(SOARIX_ROUND_CREATED [{"roundId":"older","roundNumber":%3,"status":"FLYING"}])"},
+        {"an unknown status", R"(SOARIX_ROUND_CREATED [{"roundId":"other","roundNumber":99,"status":"PENDING"}])"},
+    };
+    int number = 0;
+    for (const auto& c : orders) {
+        const QString z = QStringLiteral("z-%1").arg(number + 1);
+        const QString a = QStringLiteral("a-%1").arg(number + 2);
+        const int zNumber = ++number;
+        Betting(z, 8000, zNumber);
+        TakeOff(z);
+        Fly(z, 1.6, 2.7);
+        Crash(z, 1.7);
+        const int strip = StripCount();
+        Betting(a, 8000, ++number);
+        const QString betId = QStringLiteral("bet-%1").arg(number);
+        PlaceAccepted(betId);
+        TakeOff(a);
+        Fly(a, 1.5, 2.3);
+
+        const QString late = QString::fromLatin1(c.lateEvent).arg(z).arg(zNumber).arg(zNumber - 1);
+        const qsizetype space = late.indexOf(' ');
+        Send(late.left(space).toLatin1().constData(), late.mid(space + 1));
+        Step();
+        EXPECT_EQ(table->round.currentState, SoarixGameManager::RoundState::Flying) << c.order;
+        EXPECT_EQ(table->round.currentSocketRoundId, a) << c.order;
+        EXPECT_FALSE(table->round.resultText->ActiveSelf()) << c.order;
+        EXPECT_EQ(ButtonText(), QStringLiteral("CASH OUT\n1.50x")) << c.order;
+        EXPECT_TRUE(table->bet.betButton->Interactable()) << c.order;
+        EXPECT_FALSE(table->chips.chip10Button->Interactable()) << c.order << ": no betting in the air";
+        EXPECT_EQ(table->bet.currentBetId, betId) << c.order;
+
+        Fly(a, 2.0, 4);
+        EXPECT_EQ(table->round.flyingMultiplierText->Text(), QStringLiteral("2.00x")) << c.order;
+        EXPECT_EQ(ButtonText(), QStringLiteral("CASH OUT\n2.00x")) << c.order;
+        const int bets = Sent("soarix/bet/place");
+        const int cashouts = Sent("soarix/cashout");
+        Tap(table->bet.betButton);
+        EXPECT_EQ(Sent("soarix/cashout"), cashouts + 1) << c.order;
+        EXPECT_EQ(Sent("soarix/bet/place"), bets) << c.order;
+        ASSERT_TRUE(Answer("soarix/cashout", R"({"success":true,"data":{"winAmount":20,"multiplier":2}})")) << c.order;
+        ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5010))) << c.order;
+        table->feedback.HideWinPopup();
+
+        // The server tells of the bet again, late: a bet that is cashed out stays so.
+        AutoPlaced(a, betId, 10);
+        EXPECT_EQ(ButtonText(), QStringLiteral("CASHED OUT")) << c.order;
+        EXPECT_FALSE(table->bet.betButton->Interactable()) << c.order;
+        Tap(table->bet.betButton);
+        EXPECT_EQ(Sent("soarix/cashout"), cashouts + 1) << c.order << ": one cash-out a bet";
+
+        Crash(a, 2.5);
+        EXPECT_EQ(table->round.resultText->Text(), QStringLiteral("FLEW AWAY!\n2.50x")) << c.order;
+        EXPECT_EQ(StripCount(), strip + 1) << c.order << ": A's crash, and no second one of Z";
+        Send("SOARIX_ROUND_CREATED", QStringLiteral(R"([{"roundId":"%1","status":"FLYING"}])").arg(a));
+        Step();
+        EXPECT_EQ(table->round.currentState, SoarixGameManager::RoundState::Crashed) << c.order;
+        EXPECT_FALSE(table->bet.betButton->Interactable()) << c.order;
+        if (HasFailure())
+            return;
+    }
+}
+
+// Round numbers only grow while a connection lasts. A server that has restarted may count from 1 again, and the
+// table follows it once the link has connected again.
+TEST_F(SoarixTable, AfterAReconnectTheRoundsMayCountAfresh) {
+    Betting("before", 8000, 500);
+    TakeOff("before");
+    Crash("before", 1.2);
+    Betting("older", 8000, 499);
+    EXPECT_EQ(table->round.currentSocketRoundId, QStringLiteral("before")) << "a lower number is a late event";
+    SoarixSocketManager::Instance()->OnConnected.Raise();
+    Betting("fresh", 8000, 1);
+    EXPECT_EQ(table->round.currentSocketRoundId, QStringLiteral("fresh"));
+    EXPECT_EQ(table->round.currentState, SoarixGameManager::RoundState::Betting);
+    EXPECT_TRUE(table->bet.betButton->Interactable());
+}
+
 TEST_F(SoarixTable, ALateBetReplyIsNotAdoptedInTheNextRound) {
     Betting("r1");
     Tap(table->bet.betButton);
@@ -555,7 +649,7 @@ TEST_F(SoarixTable, AnyEventSequenceLeavesATableThatPlaysTheNextRound) {
             ASSERT_TRUE(Answer(path, path == "auth/user-wallet" ? Wallet(5000) : QByteArray(R"({"success":true})")));
         }
         const QString round = QStringLiteral("next-%1").arg(seed);
-        Betting(round);
+        Betting(round, 8000, 100 + int(seed));  // after any number the events gave
         ASSERT_TRUE(table->bet.betButton->Interactable()) << "seed " << seed;
         Tap(table->chips.chip10Button);
         PlaceAccepted(QStringLiteral("b-%1").arg(seed));

@@ -41,11 +41,7 @@ const round2 = (value) => (value === null ? null : Math.round(value * 100) / 100
 const bets = [];
 const cashouts = [];
 try {
-  await journey.scene('Welcome');
-  await journey.send('tap WelcomeManager.playAsGuestButton');
-  await journey.scene('Dashboard');
-  await journey.send('tap DashboardManager.soarixButton');
-  await journey.scene('Soarix');
+  await journey.guestAtTable('soarix', 'Soarix');
   for (let round = 0; round < rounds; round++) {
     await poll('a betting round', bettingOpen, 60);
     await journey.send(`tap ${T}chip10Button`);
