@@ -1,0 +1,97 @@
+#include "SoarixTable.h"
+
+#include "soarix/SoarixRules.h"
+
+#include <cmath>
+
+namespace {
+
+bool Shown(const SceneObject* object) { return object && object->ActiveInHierarchy() && object->isVisible(); }
+
+// The table as the player enters it: the scene is loaded, and nothing of the first frames is stepped yet.
+class SoarixEntry : public SoarixTable {
+protected:
+    void SetUp() override {
+        PreferenceStore::SetString("AUTH_TOKEN", "token");
+        window->show();
+    }
+};
+
+// Until the table has set its first state, the chart shows no round, and the balance no figure it does not know.
+TEST_F(SoarixEntry, TheFirstFrameShowsNoRoundAndNoBalance) {
+    SceneObject* scene = Load("Soarix");
+    table = Find<SoarixGameManager>();
+    ASSERT_TRUE(table);
+    SceneObject* flewAway = nullptr;  // the banner that carries the crash's words
+    for (SceneObject* each : scene->FindAllInChildren<SceneObject>(true))
+        if (each->Name() == QStringLiteral("FlewAway"))
+            flewAway = each;
+    ASSERT_TRUE(flewAway);
+    for (SceneObject* piece : std::initializer_list<SceneObject*>{
+             table->round.waitingSection, table->round.flyingMultiplierText, table->round.resultText, flewAway,
+             table->plane.planeContainer, table->plane.waitingPlaneImage, table->plane.rotationArrowsImage})
+        EXPECT_FALSE(Shown(piece)) << piece->Name().toStdString() << " on the first frame";
+    EXPECT_EQ(table->bet.balanceText->Text(), QString()) << "not 0 before the wallet is known";
+
+    Step(1.0 / 60, 2);  // the table starts, and sets its first state a frame later
+    EXPECT_TRUE(Shown(table->round.waitingSection)) << "Waiting, once the table has started";
+    EXPECT_TRUE(Shown(table->plane.waitingPlaneImage));
+    EXPECT_EQ(table->round.countdownText->Text(), QStringLiteral("--"));
+    EXPECT_FALSE(Shown(table->round.flyingMultiplierText));
+    EXPECT_FALSE(Shown(table->round.resultText));
+    EXPECT_FALSE(Shown(table->plane.planeContainer));
+    ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5000)));
+    EXPECT_EQ(table->bet.balanceText->Text(), QStringLiteral("5,000"));
+
+    Betting("r1");
+    TakeOff("r1");
+    Fly("r1", 1.2, 1);
+    EXPECT_TRUE(Shown(table->round.flyingMultiplierText));
+    EXPECT_FALSE(Shown(flewAway)) << "the first flight";
+    Crash("r1", 1.3);
+    EXPECT_TRUE(Shown(flewAway));
+    Betting("r2");
+    EXPECT_FALSE(Shown(flewAway));
+}
+
+// The curve's tip stands level with the axis label of the multiplier it shows, below 1.80x as the chart
+// climbs and above it as the labels scroll.
+TEST_F(SoarixTable, TheCurvesTipStandsOnItsMultipliersLabel) {
+    Betting("r1");
+    TakeOff("r1");
+    for (const double multiplier : {1.2, 1.6, 1.8, 2.4, 4.0}) {
+        const double seconds = std::log(multiplier) / Soarix::Growth;
+        Fly("r1", multiplier, seconds);
+        Step(1.0 / 60, 240);  // the window glides to its place
+        const QString text = Soarix::MultiplierText(multiplier);
+        Label* label = nullptr;
+        for (Label* each : table->axes.yAxisTexts)
+            if (each && each->Text() == text)
+                label = each;
+        ASSERT_TRUE(label) << text.toStdString();
+        const double tip = window->height() - table->round.graphGraphic->GetPlaneWorldPosition().y();
+        EXPECT_NEAR(tip, label->WindowRect().center().y(), 2) << text.toStdString();
+    }
+}
+
+// Through a whole flight the plane never passes over the multiplier, at 16:9 and wider.
+TEST_F(SoarixTable, ThePlaneFliesClearOfTheMultiplier) {
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        const QString round = QStringLiteral("r%1").arg(width);
+        Betting(round);
+        TakeOff(round);
+        double firstOver = 0;
+        for (double seconds = 1.0 / 60; seconds < 12 && !firstOver; seconds += 1.0 / 60) {
+            const double multiplier = std::exp(Soarix::Growth * seconds);
+            Fly(round, multiplier, seconds);
+            if (table->plane.planeContainer->WindowRect().intersects(table->round.flyingMultiplierText->WindowRect()))
+                firstOver = multiplier;
+        }
+        EXPECT_EQ(firstOver, 0) << "over the figures at " << firstOver << "x, " << width << " wide";
+        Crash(round, 4);
+    }
+}
+
+}  // namespace
