@@ -377,15 +377,22 @@ SceneObject {
             icon: "common/icon_history"
         }
     }
+    // An entry is as wide as its figures, 100.00x and longer included. Only whole entries show: one that an
+    // edge of the strip would cut is left out, so no figure shows without its first digits.
     Qml.Component {
         id: stripEntry
         Picture {
             id: pill
-            size: Qt.size(104, 44)
+            size: Qt.size(Math.max(104, Math.ceil(figures.advanceWidth) + 32 + 14), 44)
+            // qmllint disable unqualified
+            readonly property real leftEdge: stripContent.x + x
+            opacity: leftEdge >= strip.contentX - 0.5 && leftEdge + width <= strip.contentX + strip.width + 0.5 ? 1 : 0
+            // qmllint enable unqualified
             sprite: Theme.art("soarix/multiplier_pill")
             SoarixMultiplierItem { id: entry; backgroundImage: pill; statusDotImage: dot; multiplierText: entryText }
+            TextMetrics { id: figures; font.family: Theme.bodyFont; font.pixelSize: Theme.small; font.bold: true; text: entryText.shownText }
             Picture { id: dot; anchor: Qt.point(0, 0.5); position: Qt.point(20, 0); size: Qt.size(16, 16); sprite: Theme.art("soarix/dot") }
-            Label { id: entryText; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(32, 0); size: Qt.size(66, 30); fontSize: Theme.small; bold: true }
+            Label { id: entryText; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(32, 0); size: Qt.size(pill.width - 38, 30); fontSize: Theme.small; bold: true }
         }
     }
 

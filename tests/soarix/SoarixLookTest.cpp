@@ -94,4 +94,39 @@ TEST_F(SoarixTable, ThePlaneFliesClearOfTheMultiplier) {
     }
 }
 
+// Every entry of the strip shows its whole figure, a hundredfold crash included, and one that an edge of the
+// strip would cut is not shown at all.
+TEST_F(SoarixTable, TheStripShowsWholeEntriesWithWholeFigures) {
+    const double results[] = {1.03, 2.41, 1.12, 7.85, 1.0,  3.33, 1.58, 12.6, 1.21, 1.9,
+                              2.05, 1.44, 5.5,  1.07, 18.2, 1.66, 1.3,  4.02, 1.15, 100.0};
+    int index = 0;
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        for (const double result : results)
+            table->history.AddRoundResult(QStringLiteral("h%1").arg(index++), result);
+        Step(1.0 / 60, 3);
+        const QRectF view = table->history.multiplierScrollRect->WindowRect();
+        int whole = 0;
+        for (SceneObject* entry : table->history.historyItems) {
+            auto* item = entry->GetComponent<SoarixMultiplierItem>();
+            const QRectF rect = entry->WindowRect();
+            if (entry->opacity() > 0) {
+                ++whole;
+                EXPECT_TRUE(view.adjusted(-0.5, 0, 0.5, 0).contains(rect))
+                    << item->multiplierText->Text().toStdString() << " cut by the strip's edge, " << width << " wide";
+            }
+            const QQuickItem* shown = nullptr;
+            for (const QQuickItem* child : item->multiplierText->childItems())
+                if (child->property("truncated").isValid())
+                    shown = child;
+            ASSERT_TRUE(shown);
+            EXPECT_FALSE(shown->property("truncated").toBool())
+                << item->multiplierText->Text().toStdString() << ", " << width << " wide";
+        }
+        EXPECT_GE(whole, int(view.width() / 130)) << "the strip is full, " << width << " wide";
+        EXPECT_EQ(table->history.historyItems.back()->opacity(), 1) << "the newest shows";
+    }
+}
+
 }  // namespace
