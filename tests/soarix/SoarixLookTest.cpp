@@ -129,4 +129,23 @@ TEST_F(SoarixTable, TheStripShowsWholeEntriesWithWholeFigures) {
     }
 }
 
+// A popup opened later stands in front: the round history over the win popup of a cash-out just before.
+TEST_F(SoarixTable, TheHistoryOpenedAfterACashOutStandsOverItsWinPopup) {
+    Betting("r1");
+    PlaceAccepted("bet-1");
+    TakeOff("r1");
+    Fly("r1", 1.5, 2.3);
+    Tap(table->bet.betButton);
+    ASSERT_TRUE(Answer("soarix/cashout", R"({"success":true,"data":{"winAmount":15,"multiplier":1.5}})"));
+    ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5005)));
+    SceneObject* win = table->feedback.winPopupPanel;
+    ASSERT_TRUE(win->ActiveSelf());
+    Step(0.5);
+    Tap(table->history.fullHistoryButton);
+    SceneObject* road = table->history.historyPopupPanel;
+    ASSERT_TRUE(win->ActiveSelf() && road->ActiveSelf());
+    ASSERT_EQ(win->Parent(), road->Parent());
+    EXPECT_GT(road->SiblingIndex(), win->SiblingIndex());
+}
+
 }  // namespace
