@@ -174,7 +174,9 @@ SceneObject {
             position: Qt.point(224, 52)
             size: Qt.size(-224 - 28, -52 - 28)
             clip: true
-            SoarixGraphGraphic { id: graph; name: "Graph" }
+            // The multiplier labels span the height that the curve's tip climbs to, so the tip stands level with
+            // the label of the multiplier it shows.
+            SoarixGraphGraphic { id: graph; name: "Graph"; graphHeightPadding: 0.78 }
         }
 
         // The time axis, under the plot: the six labels stand at 0 to 10 s of the plot's width, each placed from
@@ -205,10 +207,12 @@ SceneObject {
             }
         }
 
-        // Betting: the waiting plane among its arrows, the countdown and its bar.
+        // Betting: the waiting plane among its arrows, the countdown and its bar. Like the flight's and the
+        // crash's pieces, it waits hidden until the table has set its first state.
         SceneObject {
             id: waitingSection
             name: "Waiting"
+            active: false
             fill: true
             SceneObject {
                 id: waitingPlaneGroup
@@ -261,13 +265,20 @@ SceneObject {
             }
         }
 
-        // Flying: the multiplier, huge. At the crash the banner carries the words high in the chart and the
-        // crash point stands under them, where the multiplier was, both above the win popup's place.
+        // Flying: the multiplier, huge, over the open sky right of the climb: the plane rises through the
+        // plot's left 30 % (it reaches 1.80x there, at 3.4 s) and then flies along the top, so the figures,
+        // kept clear of its nose by a margin, never lie under it at any width. At the crash the banner carries
+        // the words high in the chart and the crash point stands under them, where the multiplier was as far as
+        // the banner fits, both above the win popup's place.
         Figures {
             id: flyingMultiplier
             name: "FlyingMultiplier"
-            position: Qt.point(30, 40)
-            size: Qt.size(560, 150)
+            readonly property real clearLeft: plot.x + plot.width * 0.302 + 24
+            active: false
+            anchor: Qt.point(0, 0.5)
+            pivot: Qt.point(0, 0.5)
+            position: Qt.point(clearLeft, 40)
+            size: Qt.size(Math.min(560, plot.x + plot.width - 8 - clearLeft), 150)
             text: "1.00x"
             fontSize: 128
             bold: true
@@ -275,9 +286,14 @@ SceneObject {
         }
 
         // The plane at the curve's tip, its nose on the tip.
+        // The middle of the crash's words, from the chart's middle: under the multiplier, within the frame.
+        readonly property real crashCentre: Math.min(flyingMultiplier.clearLeft + flyingMultiplier.width / 2,
+                                                     width - 290) - width / 2
+
         SceneObject {
             id: planeContainer
             name: "Plane"
+            active: false
             pivot: Qt.point(0.85, 0.35)
             size: Qt.size(140, 70)
             Picture { id: planeGlow; name: "Glow"; size: Qt.size(230, 144); sprite: Theme.art("soarix/plane_glow") }
@@ -304,15 +320,16 @@ SceneObject {
         Picture {
             id: flewAwayBackdrop
             name: "FlewAway"
-            position: Qt.point(30, 174)
+            position: Qt.point(chartArea.crashCentre, 174)
             size: Qt.size(540, 171)
             sprite: Theme.art("soarix/flew_away")
-            visible: result.active
+            active: result.active
         }
         Figures {
             id: result
             name: "Result"
-            position: Qt.point(30, 59)
+            active: false
+            position: Qt.point(chartArea.crashCentre, 59)
             size: Qt.size(560, 130)
             text: ""
             firstLine: 1
@@ -360,15 +377,22 @@ SceneObject {
             icon: "common/icon_history"
         }
     }
+    // An entry is as wide as its figures, 100.00x and longer included. Only whole entries show: one that an
+    // edge of the strip would cut is left out, so no figure shows without its first digits.
     Qml.Component {
         id: stripEntry
         Picture {
             id: pill
-            size: Qt.size(104, 44)
+            size: Qt.size(Math.max(104, Math.ceil(figures.advanceWidth) + 32 + 14), 44)
+            // qmllint disable unqualified
+            readonly property real leftEdge: stripContent.x + x
+            opacity: leftEdge >= strip.contentX - 0.5 && leftEdge + width <= strip.contentX + strip.width + 0.5 ? 1 : 0
+            // qmllint enable unqualified
             sprite: Theme.art("soarix/multiplier_pill")
             SoarixMultiplierItem { id: entry; backgroundImage: pill; statusDotImage: dot; multiplierText: entryText }
+            TextMetrics { id: figures; font.family: Theme.bodyFont; font.pixelSize: Theme.small; font.bold: true; text: entryText.shownText }
             Picture { id: dot; anchor: Qt.point(0, 0.5); position: Qt.point(20, 0); size: Qt.size(16, 16); sprite: Theme.art("soarix/dot") }
-            Label { id: entryText; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(32, 0); size: Qt.size(66, 30); fontSize: Theme.small; bold: true }
+            Label { id: entryText; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(32, 0); size: Qt.size(pill.width - 38, 30); fontSize: Theme.small; bold: true }
         }
     }
 
@@ -406,7 +430,7 @@ SceneObject {
             border: 26
             sprite: Theme.art("common/amount_plate")
             Picture { anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(6, 0); size: Qt.size(44, 44); sprite: Theme.art("common/icon_coin") }
-            Label { id: balance; name: "Balance"; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(58, 0); size: Qt.size(186, 40); text: "0"; bold: true; fontSize: Theme.heading; color: Theme.money; horizontalAlignment: Text.AlignLeft }
+            Label { id: balance; name: "Balance"; anchor: Qt.point(0, 0.5); pivot: Qt.point(0, 0.5); position: Qt.point(58, 0); size: Qt.size(186, 40); text: ""; bold: true; fontSize: Theme.heading; color: Theme.money; horizontalAlignment: Text.AlignLeft }
         }
         IconButton { id: moreButton; name: "MoreButton"; anchor: Qt.point(1, 0.5); pivot: Qt.point(1, 0.5); position: Qt.point(-16, 0); size: Qt.size(72, 72); icon: "common/icon_more" }
     }

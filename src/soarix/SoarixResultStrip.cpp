@@ -97,6 +97,9 @@ void SoarixResultStrip::ScrollHistoryToEnd() {
 void SoarixResultStrip::OpenHistoryPanel() {
     table->chrome.CloseAllPopups();
     SetObjectActive(historyPopupPanel, true);
+    // In front of every popup shown before it, the win popup of a cash-out a moment ago included.
+    if (historyPopupPanel)
+        historyPopupPanel->SetAsLastSibling();
     if (historyPanelController)
         historyPanelController->OpenHistory();
 }

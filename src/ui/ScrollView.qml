@@ -10,6 +10,7 @@ ScrollViewBase {
     property bool vertical: true
     property bool well: false  // the view lies on the kit's sunken well
     readonly property bool scrolls: vertical && flick.contentHeight > flick.height + 1
+    readonly property real contentX: flick.contentX  // how far a horizontal view has scrolled
     flickable: flick
 
     Flickable {

@@ -662,8 +662,8 @@ TEST_F(SoarixTable, AnyEventSequenceLeavesATableThatPlaysTheNextRound) {
     }
 }
 
-// Each strip entry is drawn in its own colours, on a background without a seam; only a renderer with shaders
-// shows a tint, so the colours are looked at there alone.
+// Each strip entry is drawn in its own colours, on a background without a seam. A tint is baked into the
+// picture as it is decoded, so the colours show in whatever renderer draws the window.
 TEST_F(SoarixTable, StripEntriesShowTheirColoursOnAnEvenBackground) {
     table->history.AddHistoryResult(1.5);
     table->history.AddHistoryResult(2.5);
