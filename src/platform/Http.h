@@ -71,8 +71,9 @@ public:
     void Cancel() override;
     const HttpResult& Result() const { return result; }
 
-    // Ends the transfer unanswered once `owner` is destroyed: nobody is left to read the answer, and the
-    // request gives its connection back at once. A transfer so ended is done and abandoned.
+    // Ends the transfer unanswered once `owner` is destroyed (a null owner is gone already): nobody is left to
+    // read the answer, and the request gives its connection back at once. A transfer so ended is done and
+    // abandoned.
     void EndWith(const QObject* owner);
     bool Abandoned() const { return abandoned; }
 
