@@ -322,7 +322,7 @@ void ChipOutUIController::SendWithdrawal(double amount) {
                        MaskedAccount(request.accountNumber), request.ifscCode));
     client->PostJson(
         ApiEndpoints::WithdrawRequest, request.ToJson(), this, [this](const QString& body) { HandleWithdrawal(body); },
-        [this](const QString& error) { HandleWithdrawalError(error); }, true);
+        [this](const ApiError& error) { HandleWithdrawalError(error); }, true);
 }
 
 void ChipOutUIController::SetWithdrawing(bool withdrawing) {
@@ -340,11 +340,9 @@ void ChipOutUIController::HandleWithdrawal(const QString& body) {
         case ApiAnswer::Outcome::Success:
             return AfterAcceptedWithdrawal(answer.MessageOnly(WithdrawalSubmitted));
         case ApiAnswer::Outcome::Unreadable:
-            // The server may or may not have taken it: claim neither, and show where to look.
-            Log::Warning(QStringLiteral("Withdraw response parse warning: ") +
-                         (answer.IsObject() ? QStringLiteral("a success key holds no verdict") : answer.Error()));
-            return AfterAcceptedWithdrawal(
-                QStringLiteral("Could not confirm the withdrawal. Please check your records before trying again."));
+            return AfterUnconfirmedWithdrawal(
+                QStringLiteral("Withdraw response parse warning: ") +
+                (answer.IsObject() ? QStringLiteral("a success key holds no verdict") : answer.Error()));
     }
 }
 
@@ -358,10 +356,20 @@ void ChipOutUIController::AfterAcceptedWithdrawal(const QString& message) {
     ShowMessage(message);
 }
 
-void ChipOutUIController::HandleWithdrawalError(const QString& error) {
+// The server may or may not have taken it: claim neither, show the figures it holds now, and where to look.
+void ChipOutUIController::AfterUnconfirmedWithdrawal(const QString& why) {
+    Log::Warning(why);
+    AfterAcceptedWithdrawal(
+        QStringLiteral("Could not confirm the withdrawal. Please check your records before trying again."));
+}
+
+void ChipOutUIController::HandleWithdrawalError(const ApiError& error) {
     SetWithdrawing(false);
-    Log::Error(QStringLiteral("Withdraw request error: ") + error);
-    ShowMessage(ApiAnswer(error).Message(WithdrawalFailed, PlainBody::Shown));
+    Log::Error(QStringLiteral("Withdraw request error: ") + error.message);
+    // Sent whole and then cut, timed out, unreadable or failed at the server: it may have been carried out.
+    if (error.mayHaveActed)
+        return AfterUnconfirmedWithdrawal(QStringLiteral("Withdraw request unconfirmed: the answer was lost."));
+    ShowMessage(ApiAnswer(error.message).Message(WithdrawalFailed, PlainBody::Shown));
 }
 
 QString ChipOutUIController::MaskedAccount(const QString& accountNumber) {

@@ -113,8 +113,9 @@ private:
     void TryWithdraw();
     void SendWithdrawal(double amount);
     void HandleWithdrawal(const QString& body);
-    void HandleWithdrawalError(const QString& error);
+    void HandleWithdrawalError(const ApiError& error);
     void AfterAcceptedWithdrawal(const QString& message);
+    void AfterUnconfirmedWithdrawal(const QString& why);
     void SetWithdrawing(bool withdrawing);
     void ShowRules();
     void ChooseChipToBank();

@@ -24,12 +24,16 @@ struct ApiClient::Call {
     QPointer<QObject> context;
     bool bound = false;
     ApiCallback onSuccess;
-    ApiCallback onError;
+    ApiErrorCallback onError;
 
-    void Deliver(const ApiCallback& callback, const QString& text) const {
-        if (!callback || (bound && !context))
-            return;
-        Engine::Guard("An API callback", [&] { callback(text); });
+    bool Gone() const { return bound && !context; }
+    void Succeed(const QString& body) const {
+        if (onSuccess && !Gone())
+            Engine::Guard("An API callback", [&] { onSuccess(body); });
+    }
+    void Fail(const ApiError& error) const {
+        if (onError && !Gone())
+            Engine::Guard("An API callback", [&] { onError(error); });
     }
 };
 
@@ -72,14 +76,14 @@ QString ApiClient::BuildUrl(const QString& endpoint) const {
     return JoinUrl(base, endpoint);
 }
 
-void ApiClient::Get(const QString& endpoint, QObject* context, ApiCallback onSuccess, ApiCallback onError,
+void ApiClient::Get(const QString& endpoint, QObject* context, ApiCallback onSuccess, ApiErrorCallback onError,
                     bool requireToken) {
     auto call = std::make_shared<Call>(Call{context, context != nullptr, std::move(onSuccess), std::move(onError)});
     Send("GET", endpoint, HttpRequest::Get(QUrl(BuildUrl(endpoint))), std::move(call), requireToken);
 }
 
 void ApiClient::PostJson(const QString& endpoint, const nlohmann::ordered_json& requestData, QObject* context,
-                         ApiCallback onSuccess, ApiCallback onError, bool requireToken) {
+                         ApiCallback onSuccess, ApiErrorCallback onError, bool requireToken) {
     const std::string text = requestData.is_null()
                                  ? std::string("{}")
                                  : requestData.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -88,7 +92,7 @@ void ApiClient::PostJson(const QString& endpoint, const nlohmann::ordered_json& 
 }
 
 void ApiClient::PostRawJson(const QString& endpoint, const QString& jsonData, QObject* context, ApiCallback onSuccess,
-                            ApiCallback onError, bool requireToken) {
+                            ApiErrorCallback onError, bool requireToken) {
     auto call = std::make_shared<Call>(Call{context, context != nullptr, std::move(onSuccess), std::move(onError)});
     const QByteArray body = jsonData.trimmed().isEmpty() ? QByteArray("{}") : jsonData.toUtf8();
     HttpRequest request = HttpRequest::Post(QUrl(BuildUrl(endpoint)), body, "application/json");
@@ -97,7 +101,7 @@ void ApiClient::PostRawJson(const QString& endpoint, const QString& jsonData, QO
 
 void ApiClient::UploadMultipart(const QString& endpoint, const std::vector<std::pair<QString, QString>>& formFields,
                                 const std::vector<ApiFileData>& files, QObject* context, ApiCallback onSuccess,
-                                ApiCallback onError, bool requireToken) {
+                                ApiErrorCallback onError, bool requireToken) {
     auto call = std::make_shared<Call>(Call{context, context != nullptr, std::move(onSuccess), std::move(onError)});
     MultipartBody form;
     for (const auto& [name, value] : formFields)
@@ -114,7 +118,7 @@ void ApiClient::Send(const char* kind, const QString& endpoint, HttpRequest requ
                      bool requireToken) {
     if (request.url.isEmpty()) {
         Log::Error(QStringLiteral("API URL could not be created."));
-        call->Deliver(call->onError, QStringLiteral("API URL could not be created."));
+        call->Fail({QStringLiteral("API URL could not be created.")});
         return;
     }
     request.timeoutMs = std::max(0, timeoutSeconds) * 1000;
@@ -129,7 +133,7 @@ void ApiClient::Send(const char* kind, const QString& endpoint, HttpRequest requ
     Log::Info(QStringLiteral("%1 API: %2").arg(QLatin1String(kind), request.url.toDisplayString(QUrl::RemoveUserInfo)));
     if (!IsActiveAndEnabled()) {
         Log::Error(QStringLiteral("ApiClient is not active; the request to %1 is not sent").arg(endpoint));
-        call->Deliver(call->onError, QStringLiteral("Something went wrong."));
+        call->Fail({QStringLiteral("Something went wrong.")});
         return;
     }
     StartRoutine(Run(std::move(request), std::move(call)));
@@ -137,20 +141,22 @@ void ApiClient::Send(const char* kind, const QString& endpoint, HttpRequest requ
 
 Routine ApiClient::Run(HttpRequest request, std::shared_ptr<Call> call) {
     HttpTransfer transfer(std::move(request));
+    if (call->bound)
+        transfer.EndWith(call->context);
     co_await WaitFor(transfer);
-    Route(*call, transfer.Result());
+    if (!transfer.Abandoned())
+        Route(*call, transfer.Result());
 }
 
 void ApiClient::Route(const Call& call, const HttpResult& result) {
     const QString body = QString::fromUtf8(result.body);
     Log::Info(QStringLiteral("API Response Code: %1").arg(result.status));
     if (result.outcome == HttpOutcome::Success) {
-        call.Deliver(call.onSuccess, body);
+        call.Succeed(body);
         return;
     }
     if (result.status == 400 || result.status == 401) {
-        call.Deliver(call.onError,
-                     body.trimmed().isEmpty() ? QStringLiteral("User not found. Please login again.") : body);
+        call.Fail({body.trimmed().isEmpty() ? QStringLiteral("User not found. Please login again.") : body});
         if (!isRedirectingToWelcome) {
             Log::Error(QStringLiteral("API Error %1: the local session is cleared and %2 opens")
                            .arg(result.status)
@@ -177,7 +183,10 @@ void ApiClient::Route(const Call& call, const HttpResult& result) {
             break;
     }
     Log::Error(QStringLiteral("API Error: ") + logged);
-    call.Deliver(call.onError, error);
+    const bool failedAfterSending = result.outcome == HttpOutcome::ConnectionError ||
+                                    result.outcome == HttpOutcome::DataProcessingError ||
+                                    (result.outcome == HttpOutcome::ProtocolError && result.status >= 500);
+    call.Fail({error, result.sent && failedAfterSending});
 }
 
 Routine ApiClient::SignOut() {

@@ -28,8 +28,20 @@ struct ApiFileData {
     QByteArray fileBytes;
 };
 
-// Receives the answer body on success, or a message fit to show on failure.
+// Receives the answer body on success.
 using ApiCallback = std::function<void(const QString&)>;
+
+// What an error callback receives: a message fit to show, and whether the server may have acted on the
+// request all the same. It may have when the request went out whole and no refusal came back: the connection
+// broke or the time ran out after sending, the answer could not be read, or the server failed (5xx). A
+// callback that takes a text gets the message.
+struct ApiError {
+    QString message;
+    bool mayHaveActed = false;
+
+    operator const QString&() const { return message; }
+};
+using ApiErrorCallback = std::function<void(const ApiError&)>;
 
 // The REST client of the lobby and the sign-in screens, kept across scenes: GET, JSON POST and multipart
 // upload to an endpoint below the base URL, with the bearer token when asked.
@@ -37,9 +49,9 @@ using ApiCallback = std::function<void(const QString&)>;
 //     ApiClient::Instance()->Get(ApiEndpoints::GetProfile, this, [this](const QString& body) { … },
 //                                [this](const QString& error) { … }, true);
 //
-// Each request ends with at most one callback, on the main thread, and none once `context` (the calling
-// controller) is gone. An answer with status 400 or 401 calls the error callback, then wipes the stored
-// entries and opens the welcome scene one frame later.
+// Each request ends with at most one callback, on the main thread. Once `context` (the calling controller) is
+// gone it ends with none, and its connection is closed: nobody waits for it. An answer with status 400 or 401
+// calls the error callback, then wipes the stored entries and opens the welcome scene one frame later.
 class ApiClient : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -57,17 +69,18 @@ public:
     bool HasToken() const;
     void SaveToken(const QString& token);
 
-    void Get(const QString& endpoint, QObject* context, ApiCallback onSuccess, ApiCallback onError, bool requireToken);
+    void Get(const QString& endpoint, QObject* context, ApiCallback onSuccess, ApiErrorCallback onError,
+             bool requireToken);
     // Posts `requestData` as compact JSON; a null or empty record goes as "{}".
     void PostJson(const QString& endpoint, const nlohmann::ordered_json& requestData, QObject* context,
-                  ApiCallback onSuccess, ApiCallback onError, bool requireToken);
+                  ApiCallback onSuccess, ApiErrorCallback onError, bool requireToken);
     // Posts ready JSON text; a blank text goes as "{}".
     void PostRawJson(const QString& endpoint, const QString& jsonData, QObject* context, ApiCallback onSuccess,
-                     ApiCallback onError, bool requireToken);
+                     ApiErrorCallback onError, bool requireToken);
     // The fields in their order, then each file that has bytes.
     void UploadMultipart(const QString& endpoint, const std::vector<std::pair<QString, QString>>& formFields,
                          const std::vector<ApiFileData>& files, QObject* context, ApiCallback onSuccess,
-                         ApiCallback onError, bool requireToken);
+                         ApiErrorCallback onError, bool requireToken);
 
     // The address of an endpoint: relative ones below the base URL, absolute http and https ones as given.
     QString BuildUrl(const QString& endpoint) const;

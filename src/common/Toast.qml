@@ -28,6 +28,7 @@ SceneObject {
         size: Qt.size(-64, -12)
         wrap: true
         shrink: false
+        maximumLength: 300  // a few lines, however long the server's message
         fontSize: Theme.body
         bold: true
     }

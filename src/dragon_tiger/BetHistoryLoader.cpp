@@ -22,6 +22,7 @@ void BetHistoryLoader::LoadBetHistoryFromAPI() {
     betHistoryApiLoading = true;
     QPointer<DragonTigerGameManager> owner = table;
     service->GetBetHistory(
+        table,
         [this, owner](const Json::Value& answer) {
             if (!owner)
                 return;

@@ -66,7 +66,7 @@ void Betting::PlaceBackendBet(BetSide side) {
     SetBetButtonsInteractable(false);
     QPointer<DragonTigerGameManager> owner = table;
     service->PlaceBet(
-        BetSelection(side), amount,
+        BetSelection(side), amount, table,
         [this, owner, side, amount](const PlaceBetResponse& reply) {
             if (!owner)
                 return;
@@ -217,6 +217,7 @@ void Betting::LoadWalletFromAPI() {
     }
     QPointer<DragonTigerGameManager> owner = table;
     service->GetWallet(
+        table,
         [this, owner](const WalletResponse& reply) {
             if (owner && reply.success)
                 ApplyWallet(reply.GetWallet() ? &*reply.GetWallet() : nullptr, true);

@@ -34,7 +34,7 @@ QString DragonTigerAPIService::BuildUrl(const QString& path) const {
     return JoinAddress(IsBlank(baseUrl) ? ApiConfig::BaseUrl() : baseUrl, path);
 }
 
-void DragonTigerAPIService::PlaceBet(const QString& selection, int amount,
+void DragonTigerAPIService::PlaceBet(const QString& selection, int amount, const QObject* owner,
                                      std::function<void(const PlaceBetResponse&)> onSuccess, OnError onError) {
     if (IsBlank(selection)) {
         if (onError)
@@ -51,25 +51,28 @@ void DragonTigerAPIService::PlaceBet(const QString& selection, int amount,
     if (enableLogs)
         Log::Info(QStringLiteral("DragonTiger API Request\nURL: %1\nMethod: POST\nBody: %2")
                       .arg(BuildUrl(QStringLiteral("bet/place")), QString::fromUtf8(json)));
-    Send(HttpRequest::Post(QUrl(BuildUrl(QStringLiteral("bet/place"))), json, "application/json"),
+    Send(HttpRequest::Post(QUrl(BuildUrl(QStringLiteral("bet/place"))), json, "application/json"), owner,
          Typed(std::move(onSuccess)), std::move(onError));
 }
 
-void DragonTigerAPIService::GetWallet(std::function<void(const WalletResponse&)> onSuccess, OnError onError) {
+void DragonTigerAPIService::GetWallet(const QObject* owner, std::function<void(const WalletResponse&)> onSuccess,
+                                      OnError onError) {
     const QByteArray json = WriteDragonTiger(DragonTigerEmptyRequest{}).toUtf8();
     if (enableLogs)
         Log::Info(QStringLiteral("DragonTiger API Request\nURL: %1\nMethod: POST\nBody: %2")
                       .arg(BuildUrl(QStringLiteral("auth/user-wallet")), QString::fromUtf8(json)));
-    Send(HttpRequest::Post(QUrl(BuildUrl(QStringLiteral("auth/user-wallet"))), json, "application/json"),
+    Send(HttpRequest::Post(QUrl(BuildUrl(QStringLiteral("auth/user-wallet"))), json, "application/json"), owner,
          Typed(std::move(onSuccess)), std::move(onError));
 }
 
-void DragonTigerAPIService::GetBetHistory(std::function<void(const Json::Value&)> onSuccess, OnError onError) {
+void DragonTigerAPIService::GetBetHistory(const QObject* owner, std::function<void(const Json::Value&)> onSuccess,
+                                          OnError onError) {
     Log::Info(QStringLiteral("DragonTiger API -> Calling GET bet/history"));
     if (enableLogs)
         Log::Info(QStringLiteral("DragonTiger API Request\nURL: %1\nMethod: GET")
                       .arg(BuildUrl(QStringLiteral("bet/history"))));
-    Send(HttpRequest::Get(QUrl(BuildUrl(QStringLiteral("bet/history")))), std::move(onSuccess), std::move(onError));
+    Send(HttpRequest::Get(QUrl(BuildUrl(QStringLiteral("bet/history")))), owner, std::move(onSuccess),
+         std::move(onError));
 }
 
 void DragonTigerAPIService::PrepareRequest(HttpRequest& request) const {
@@ -87,16 +90,20 @@ void DragonTigerAPIService::PrepareRequest(HttpRequest& request) const {
         Log::Info(QStringLiteral("Authorization Header Added"));
 }
 
-void DragonTigerAPIService::Send(HttpRequest request, OnAnswer onAnswer, OnError onError) {
+void DragonTigerAPIService::Send(HttpRequest request, const QObject* owner, OnAnswer onAnswer, OnError onError) {
     PrepareRequest(request);
-    StartRoutine(Await(std::move(request), std::move(onAnswer), std::move(onError)));
+    StartRoutine(Await(std::move(request), owner, std::move(onAnswer), std::move(onError)));
 }
 
-Routine DragonTigerAPIService::Await(HttpRequest request, OnAnswer onAnswer, OnError onError) {
+// `owner` is read only before the first wait, while the caller still runs.
+Routine DragonTigerAPIService::Await(HttpRequest request, const QObject* owner, OnAnswer onAnswer, OnError onError) {
     const QString url = request.url.toString();
     HttpTransfer transfer(std::move(request));  // sent now, in the caller's frame
+    if (owner)
+        transfer.EndWith(owner);
     co_await WaitFor(transfer);
-    Deliver(url, transfer.Result(), onAnswer, onError);
+    if (!transfer.Abandoned())
+        Deliver(url, transfer.Result(), onAnswer, onError);
 }
 
 void DragonTigerAPIService::Deliver(const QString& url, const HttpResult& result, const OnAnswer& onAnswer,

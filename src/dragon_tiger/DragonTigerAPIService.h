@@ -15,7 +15,7 @@
 // caller like any other.
 //
 // Every call returns at once and ends with exactly one of its two callbacks, on the main thread; none once the
-// service is gone.
+// service is gone, or once its `owner` (the controller that asked) is gone, which also closes its connection.
 class DragonTigerAPIService : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -29,10 +29,10 @@ public:
 
     static DragonTigerAPIService* Instance();
 
-    void PlaceBet(const QString& selection, int amount, std::function<void(const PlaceBetResponse&)> onSuccess,
-                  OnError onError);
-    void GetWallet(std::function<void(const WalletResponse&)> onSuccess, OnError onError);
-    void GetBetHistory(std::function<void(const Json::Value&)> onSuccess, OnError onError);
+    void PlaceBet(const QString& selection, int amount, const QObject* owner,
+                  std::function<void(const PlaceBetResponse&)> onSuccess, OnError onError);
+    void GetWallet(const QObject* owner, std::function<void(const WalletResponse&)> onSuccess, OnError onError);
+    void GetBetHistory(const QObject* owner, std::function<void(const Json::Value&)> onSuccess, OnError onError);
 
     QString BuildUrl(const QString& path) const;
 
@@ -44,8 +44,8 @@ private:
     using OnAnswer = std::function<void(const Json::Value&)>;
 
     // Sends at once, in the caller's frame, and hands the parsed answer or the error text back.
-    void Send(HttpRequest request, OnAnswer onAnswer, OnError onError);
-    Routine Await(HttpRequest request, OnAnswer onAnswer, OnError onError);
+    void Send(HttpRequest request, const QObject* owner, OnAnswer onAnswer, OnError onError);
+    Routine Await(HttpRequest request, const QObject* owner, OnAnswer onAnswer, OnError onError);
     void Deliver(const QString& url, const HttpResult& result, const OnAnswer& onAnswer, const OnError& onError) const;
     void PrepareRequest(HttpRequest& request) const;
     static QString GetErrorMessage(const HttpResult& result, const QString& text);

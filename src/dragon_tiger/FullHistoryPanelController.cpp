@@ -168,6 +168,7 @@ void FullHistoryPanelController::LoadAllHistory() {
     requestRunning = true;
     QPointer<FullHistoryPanelController> self(this);
     service->GetBetHistory(
+        this,
         [self](const Json::Value& answer) {
             if (!self)
                 return;

@@ -9,11 +9,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
 constexpr qint64 readBufferBytes = 256 * 1024;
+
+std::atomic<int> longestTimeoutMs = 60000;
 
 HttpOutcome OutcomeOf(QNetworkReply::NetworkError error) {
     switch (error) {
@@ -67,6 +71,10 @@ HttpRequest HttpRequest::Post(QUrl url, QByteArray body, const QByteArray& conte
     request.SetHeader("Content-Type", contentType);
     return request;
 }
+
+int HttpRequest::LongestTimeoutMs() { return longestTimeoutMs; }
+
+void HttpRequest::SetLongestTimeoutMs(int ms) { longestTimeoutMs = std::max(1, ms); }
 
 void HttpRequest::SetHeader(const QByteArray& name, const QByteArray& value) {
     for (auto& header : headers) {
@@ -173,16 +181,18 @@ void HttpExchange::Start(QNetworkAccessManager* network) {
     reply->setReadBufferSize(readBufferBytes);
     connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::ReadAvailable);
     connect(reply, &QNetworkReply::finished, this, &HttpExchange::Finish);
-    if (request.timeoutMs > 0) {
-        deadline = new QTimer(this);
-        deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, this, [this] {
-            timedOut = true;
-            if (reply)
-                reply->abort();
-        });
-        deadline->start(request.timeoutMs);
-    }
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 done, qint64 total) {
+        if (total > 0 && done >= total)
+            result.sent = true;
+    });
+    deadline = new QTimer(this);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this] {
+        timedOut = true;
+        if (reply)
+            reply->abort();
+    });
+    deadline->start(request.timeoutMs);
 }
 
 void HttpExchange::ReadAvailable() {
@@ -203,13 +213,18 @@ void HttpExchange::Finish() {
         ReadAvailable();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.status = status.isValid() ? status.toInt() : 0;
-    result.body = tooLarge ? QByteArray() : received;
     const QNetworkReply::NetworkError error = reply->error();
+    // An answer that began came from a server that had the whole request.
+    result.sent = result.sent || result.status > 0 || error == QNetworkReply::ContentReSendError;
+    // A connection that broke in the middle of an answer, of any status, leaves only part of it.
+    const bool broken = error != QNetworkReply::NoError && OutcomeOf(error) == HttpOutcome::ConnectionError;
     if (tooLarge)
         End(HttpOutcome::DataProcessingError,
             QStringLiteral("The answer is longer than %1 bytes.").arg(request.maxBodyBytes));
     else if (timedOut)
         End(HttpOutcome::ConnectionError, QStringLiteral("The request timed out."));
+    else if (broken)
+        End(HttpOutcome::ConnectionError, reply->errorString());
     else if (result.status >= 400)
         End(HttpOutcome::ProtocolError, reply->errorString());
     else if (error != QNetworkReply::NoError)
@@ -222,6 +237,9 @@ void HttpExchange::End(HttpOutcome outcome, const QString& error) {
     ending = true;
     result.outcome = outcome;
     result.error = error;
+    // Part of an answer is never handed on as if it were the answer.
+    const bool whole = outcome == HttpOutcome::Success || outcome == HttpOutcome::ProtocolError;
+    result.body = whole ? std::exchange(received, {}) : QByteArray();
     Release();
     emit ended(result);
 }
@@ -249,6 +267,8 @@ HttpTransfer::HttpTransfer(HttpRequest request) {
         End({HttpOutcome::Other, 0, {}, QStringLiteral("Only http and https addresses can be fetched.")});
         return;
     }
+    const int longest = HttpRequest::LongestTimeoutMs();
+    request.timeoutMs = request.timeoutMs > 0 ? std::min(request.timeoutMs, longest) : longest;
     NetworkThread& network = NetworkThread::Instance();
     auto* handed = new HttpExchange(std::move(request));
     handed->moveToThread(&network.thread);
@@ -279,6 +299,21 @@ void HttpTransfer::Cancel() {
     result = {HttpOutcome::Other, 0, {}, QStringLiteral("The request was cancelled.")};
     done = true;
     Release();
+}
+
+void HttpTransfer::EndWith(const QObject* owner) {
+    if (done)
+        return;
+    if (!owner) {
+        abandoned = true;
+        return Cancel();
+    }
+    connect(owner, &QObject::destroyed, this, [this] {
+        if (done)
+            return;
+        abandoned = true;
+        Cancel();
+    });
 }
 
 void HttpTransfer::Release() {

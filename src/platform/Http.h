@@ -29,19 +29,25 @@ struct HttpRequest {
     std::vector<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;         // a POST sends it once, never again on a new connection
     QByteArray bearerToken;  // when set: "Authorization: Bearer …", and redirects stay on the same origin
-    int timeoutMs = 30000;   // the whole request, from sending to the last byte; 0 waits for ever
+    int timeoutMs = 30000;   // the whole request, from sending to the last byte; 0 or less: the longest
     qint64 maxBodyBytes = 8 * 1024 * 1024;  // a longer answer is a data processing error
 
     static HttpRequest Get(QUrl url);
     static HttpRequest Post(QUrl url, QByteArray body, const QByteArray& contentType);
     void SetHeader(const QByteArray& name, const QByteArray& value);
+
+    // No request waits longer than this (60 s), whatever it asks for: one that is never answered would hold
+    // one of the few connections to its host for good. Tests shorten it.
+    static int LongestTimeoutMs();
+    static void SetLongestTimeoutMs(int ms);
 };
 
 struct HttpResult {
     HttpOutcome outcome = HttpOutcome::Other;
-    int status = 0;   // the HTTP status, 0 when no answer came
-    QByteArray body;  // the answer's body, as far as it came
-    QString error;    // the network layer's own words; empty on success
+    int status = 0;     // the HTTP status, 0 when no answer came
+    QByteArray body;    // the answer's body when it came whole (success or protocol error), else empty
+    QString error;      // the network layer's own words; empty on success
+    bool sent = false;  // the request went out whole, its body included: the server may have acted on it
 };
 
 class HttpExchange;
@@ -49,7 +55,7 @@ class HttpExchange;
 // One request in flight. It is handed to the network thread as it is made, so it goes on the wire while
 // the calling handler is still running, whatever the main thread does next; it reports on the thread that
 // made it, which must be the main thread, and is an engine Operation, so that a routine can wait for it.
-// Stopping the routine, or destroying the transfer, aborts it.
+// Stopping the routine, or destroying the transfer, aborts it; so does the end of the owner it ends with.
 //
 //     HttpTransfer transfer(HttpRequest::Get(url));
 //     co_await WaitFor(transfer);
@@ -65,6 +71,12 @@ public:
     void Cancel() override;
     const HttpResult& Result() const { return result; }
 
+    // Ends the transfer unanswered once `owner` is destroyed (a null owner is gone already): nobody is left to
+    // read the answer, and the request gives its connection back at once. A transfer so ended is done and
+    // abandoned.
+    void EndWith(const QObject* owner);
+    bool Abandoned() const { return abandoned; }
+
 signals:
     void finished();
 
@@ -75,5 +87,6 @@ private:
 
     QPointer<HttpExchange> exchange;  // lives on the network thread
     bool done = false;
+    bool abandoned = false;
     HttpResult result;
 };

@@ -24,7 +24,7 @@ void SoarixAPIService::OnDestroy() {
         instance = nullptr;
 }
 
-void SoarixAPIService::PlaceBet(double amount, const QString& betType, Callback callback) {
+void SoarixAPIService::PlaceBet(double amount, const QString& betType, const QObject* owner, Callback callback) {
     if (!(amount > 0)) {
         Log::Error(QStringLiteral("SOARIX API: Invalid bet amount."));
         if (callback)
@@ -41,10 +41,10 @@ void SoarixAPIService::PlaceBet(double amount, const QString& betType, Callback 
     Json::Value body = Json::Value::object();
     body["amount"] = amount;
     body["betType"] = type.toStdString();
-    PostRequest(QStringLiteral("soarix/bet/place"), body, std::move(callback));
+    PostRequest(QStringLiteral("soarix/bet/place"), body, owner, std::move(callback));
 }
 
-void SoarixAPIService::Cashout(const QString& betId, Callback callback) {
+void SoarixAPIService::Cashout(const QString& betId, const QObject* owner, Callback callback) {
     if (betId.isEmpty()) {
         Log::Error(QStringLiteral("SOARIX API: BetId is empty."));
         if (callback)
@@ -53,19 +53,19 @@ void SoarixAPIService::Cashout(const QString& betId, Callback callback) {
     }
     Json::Value body = Json::Value::object();
     body["betId"] = betId.toStdString();
-    PostRequest(QStringLiteral("soarix/cashout"), body, std::move(callback));
+    PostRequest(QStringLiteral("soarix/cashout"), body, owner, std::move(callback));
 }
 
-void SoarixAPIService::SendAutoBetHeartbeat(Callback callback) {
-    PostRequest(QStringLiteral("soarix/auto-bet/heartbeat"), Json::Value::object(), std::move(callback));
+void SoarixAPIService::SendAutoBetHeartbeat(const QObject* owner, Callback callback) {
+    PostRequest(QStringLiteral("soarix/auto-bet/heartbeat"), Json::Value::object(), owner, std::move(callback));
 }
 
-void SoarixAPIService::GetUserWallet(Callback callback) {
-    PostRequest(QStringLiteral("auth/user-wallet"), Json::Value::object(), std::move(callback));
+void SoarixAPIService::GetUserWallet(const QObject* owner, Callback callback) {
+    PostRequest(QStringLiteral("auth/user-wallet"), Json::Value::object(), owner, std::move(callback));
 }
 
-void SoarixAPIService::GetBetHistory(Callback callback) {
-    GetRequest(QStringLiteral("soarix/round-history"), std::move(callback));
+void SoarixAPIService::GetBetHistory(const QObject* owner, Callback callback) {
+    GetRequest(QStringLiteral("soarix/round-history"), owner, std::move(callback));
 }
 
 QByteArray SoarixAPIService::AuthorizationToken() const {
@@ -78,7 +78,8 @@ QByteArray SoarixAPIService::AuthorizationToken() const {
     return token.toUtf8();
 }
 
-void SoarixAPIService::PostRequest(const QString& endpoint, const Json::Value& body, Callback callback) {
+void SoarixAPIService::PostRequest(const QString& endpoint, const Json::Value& body, const QObject* owner,
+                                   Callback callback) {
     QString base = baseUrl;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
@@ -90,39 +91,46 @@ void SoarixAPIService::PostRequest(const QString& endpoint, const Json::Value& b
     const QString text = QString::fromStdString(body.dump());
     request.body = text.toUtf8();
     request.token = AuthorizationToken();
-    request.timeoutMs = PostTimeoutMs;
+    request.timeoutMs = TimeoutMs;
     Log::Info(
         Rule + QStringLiteral("\nSOARIX API POST\nURL: ") + request.url.toString() + QStringLiteral("\nBODY: ") + text +
         QStringLiteral("\nTOKEN EXISTS: ") +
         (PreferenceStore::HasKey(QStringLiteral("AUTH_TOKEN")) ? QStringLiteral("True") : QStringLiteral("False")) +
         QLatin1Char('\n') + Rule);
     const QUrl url = request.url;
-    Transfer(std::move(request),
+    Transfer(std::move(request), owner,
              [url, callback = std::move(callback)](const Answer& answer) { ProcessResponse(url, answer, callback); });
 }
 
-void SoarixAPIService::GetRequest(const QString& endpoint, Callback callback) {
+void SoarixAPIService::GetRequest(const QString& endpoint, const QObject* owner, Callback callback) {
     Request request;
     request.post = false;
     request.url = QUrl(baseUrl + endpoint);
     request.token = AuthorizationToken();
-    request.timeoutMs = 0;
+    request.timeoutMs = TimeoutMs;
     Log::Info(Rule + QStringLiteral("\nSOARIX API GET\nURL: ") + request.url.toString() + QLatin1Char('\n') + Rule);
     const QUrl url = request.url;
-    Transfer(std::move(request),
+    Transfer(std::move(request), owner,
              [url, callback = std::move(callback)](const Answer& answer) { ProcessResponse(url, answer, callback); });
 }
 
-void SoarixAPIService::Transfer(Request request, Done done) { StartRoutine(Send(std::move(request), std::move(done))); }
+void SoarixAPIService::Transfer(Request request, const QObject* owner, Done done) {
+    StartRoutine(Send(std::move(request), owner, std::move(done)));
+}
 
-Routine SoarixAPIService::Send(Request request, Done done) {
+// `owner` is read only before the first wait, while the caller still runs.
+Routine SoarixAPIService::Send(Request request, const QObject* owner, Done done) {
     HttpRequest http =
         request.post ? HttpRequest::Post(request.url, request.body, "application/json") : HttpRequest::Get(request.url);
     http.SetHeader(request.post ? "Accept" : "Content-Type", "application/json");
     http.bearerToken = request.token;
     http.timeoutMs = request.timeoutMs;
     HttpTransfer transfer(http);
+    if (owner)
+        transfer.EndWith(owner);
     co_await WaitFor(transfer);
+    if (transfer.Abandoned())
+        co_return;
     const HttpResult& result = transfer.Result();
     Answer answer;
     answer.success = result.outcome == HttpOutcome::Success;

@@ -15,7 +15,8 @@
 // The crash game's REST calls, under the stored session token. Every answer reaches its caller in one shape:
 // whether the request succeeded, and the body when it is a JSON object (else null). It never signs the player
 // out, whatever the status. One object serves the process and is kept across scenes; a copy that a later scene
-// brings removes itself.
+// brings removes itself. Each call names its `owner`, the part of a table that asked: once the owner is gone,
+// as when the player leaves the table, its request ends without a callback and closes its connection.
 class SoarixAPIService : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -24,7 +25,7 @@ class SoarixAPIService : public Component {
 public:
     using Callback = std::function<void(bool success, const Json::Value* reply)>;
 
-    // What goes on the wire, and how long the request may take (0: as long as the platform lets it).
+    // What goes on the wire, and how long the request may take.
     struct Request {
         bool post = true;
         QUrl url;
@@ -40,7 +41,7 @@ public:
     };
     using Done = std::function<void(const Answer&)>;
 
-    static constexpr int PostTimeoutMs = 40000;
+    static constexpr int TimeoutMs = 40000;  // every call, the round history too
 
     explicit SoarixAPIService(QObject* parent = nullptr) : Component(parent) {}
     ~SoarixAPIService() override;
@@ -48,24 +49,24 @@ public:
     static SoarixAPIService* Instance();
     static QString DefaultBaseUrl();
 
-    void PlaceBet(double amount, const QString& betType, Callback callback);
-    void Cashout(const QString& betId, Callback callback);
-    void SendAutoBetHeartbeat(Callback callback);
-    void GetUserWallet(Callback callback);
-    void GetBetHistory(Callback callback);
+    void PlaceBet(double amount, const QString& betType, const QObject* owner, Callback callback);
+    void Cashout(const QString& betId, const QObject* owner, Callback callback);
+    void SendAutoBetHeartbeat(const QObject* owner, Callback callback);
+    void GetUserWallet(const QObject* owner, Callback callback);
+    void GetBetHistory(const QObject* owner, Callback callback);
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    // Sends one request and reports on the main thread once it has ended.
-    void Transfer(Request request, Done done);
-    void PostRequest(const QString& endpoint, const Json::Value& body, Callback callback);
-    void GetRequest(const QString& endpoint, Callback callback);
+    // Sends one request and reports on the main thread once it has ended, unless its owner is gone by then.
+    void Transfer(Request request, const QObject* owner, Done done);
+    void PostRequest(const QString& endpoint, const Json::Value& body, const QObject* owner, Callback callback);
+    void GetRequest(const QString& endpoint, const QObject* owner, Callback callback);
     QByteArray AuthorizationToken() const;
     static void ProcessResponse(const QUrl& url, const Answer& answer, const Callback& callback);
-    Routine Send(Request request, Done done);
+    Routine Send(Request request, const QObject* owner, Done done);
 
     static inline QPointer<SoarixAPIService> instance;
 };

@@ -108,10 +108,11 @@ void SoarixBetSection::PlaceBet() {
     isBetApiRunning = true;
     // The request goes out before the button changes, as a cash-out does: the countdown may be about to end.
     QPointer<SoarixBetSection> self(this);
-    service->PlaceBet(amount, betType, [self, betRoundId, amount, betType](bool success, const Json::Value* body) {
-        if (self)
-            self->OnBetReply(betRoundId, amount, betType, success, body);
-    });
+    service->PlaceBet(amount, betType, this,
+                      [self, betRoundId, amount, betType](bool success, const Json::Value* body) {
+                          if (self)
+                              self->OnBetReply(betRoundId, amount, betType, success, body);
+                      });
     if (!isBetApiRunning)
         return;  // refused at once; the reply has set the button
     SetButtonText(QStringLiteral("PLACING..."));
@@ -184,7 +185,7 @@ void SoarixBetSection::CashoutCurrentBet() {
     // Every moment costs the player money at this point: the request goes out before the button changes.
     const QString betId = currentBetId;
     QPointer<SoarixBetSection> self(this);
-    service->Cashout(betId, [self, betId](bool success, const Json::Value* body) {
+    service->Cashout(betId, this, [self, betId](bool success, const Json::Value* body) {
         if (self)
             self->OnCashoutReply(betId, success, body);
     });
@@ -298,7 +299,7 @@ void SoarixBetSection::LoadWalletBalanceFromAPI() {
         return Log::Error(QStringLiteral("SOARIX WALLET: SoarixAPIService not found."));
     walletApiLoading = true;
     QPointer<SoarixBetSection> self(this);
-    service->GetUserWallet([self](bool success, const Json::Value* body) {
+    service->GetUserWallet(this, [self](bool success, const Json::Value* body) {
         if (self)
             self->OnWalletReply(success, body);
     });

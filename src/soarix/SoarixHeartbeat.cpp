@@ -50,7 +50,7 @@ Routine SoarixHeartbeat::Beat() {
 void SoarixHeartbeat::Send(SoarixAPIService* service) {
     autoBetHeartbeatRequestRunning = true;
     QPointer<SoarixHeartbeat> self(this);
-    service->SendAutoBetHeartbeat([self](bool success, const Json::Value* body) {
+    service->SendAutoBetHeartbeat(this, [self](bool success, const Json::Value* body) {
         if (!self)
             return;
         self->autoBetHeartbeatRequestRunning = false;

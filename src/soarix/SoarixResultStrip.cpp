@@ -49,7 +49,7 @@ void SoarixResultStrip::LoadBetHistoryFromAPI() {
         return Log::Error(QStringLiteral("SOARIX BET HISTORY: SoarixAPIService not found."));
     betHistoryApiLoading = true;
     QPointer<SoarixResultStrip> self(this);
-    service->GetBetHistory([self](bool success, const Json::Value* body) {
+    service->GetBetHistory(this, [self](bool success, const Json::Value* body) {
         if (!self)
             return;
         self->betHistoryApiLoading = false;

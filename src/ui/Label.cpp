@@ -2,13 +2,34 @@
 
 #include "base/Html.h"
 
+#include <algorithm>
+
 Label::Label(QQuickItem* parent) : SceneObject(parent) {}
 
 void Label::SetText(const QString& value) {
-    if (text == value)
+    QString bounded = Bounded(value);
+    if (text == bounded)
         return;
-    text = value;
+    text = std::move(bounded);
     emit textChanged();
+}
+
+void Label::SetMaximumLength(int length) {
+    length = std::clamp(length, 1, LongestText);
+    if (maximumLength == length)
+        return;
+    maximumLength = length;
+    text = Bounded(text);
+    emit textChanged();
+}
+
+QString Label::Bounded(const QString& value) const {
+    if (value.size() <= maximumLength)
+        return value;
+    qsizetype kept = maximumLength - 1;
+    if (kept > 0 && value.at(kept - 1).isHighSurrogate())
+        --kept;  // never half a character
+    return value.left(kept) + QChar(0x2026);
 }
 
 QString Label::ShownText() const { return rich ? Html::BoldOnlyRichText(text) : text; }

@@ -5,17 +5,22 @@
 #include <QColor>
 
 // A text label. Plain text by default; a rich label honours <b> and shows every other tag as text, so no
-// server text can fetch anything or change the layout.
+// server text can fetch anything or change the layout. It keeps at most `maximumLength` characters, the last
+// of them an ellipsis: laying out a long text without a break costs time that grows with its square, and a
+// server's message of a million characters would hold the window for a minute.
 class Label : public SceneObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(LabelBase)
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(QString shownText READ ShownText NOTIFY textChanged)
     Q_PROPERTY(bool rich READ Rich WRITE SetRich NOTIFY textChanged)
+    Q_PROPERTY(int maximumLength READ MaximumLength WRITE SetMaximumLength NOTIFY textChanged)
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
     Q_PROPERTY(QVector<qreal> characterOffsets READ CharacterOffsets NOTIFY characterOffsetsChanged)
 
 public:
+    static constexpr int LongestText = 20000;  // characters; laid out in some 60 ms without a single break
+
     explicit Label(QQuickItem* parent = nullptr);
 
     QString Text() const { return text; }
@@ -23,6 +28,8 @@ public:
     QString ShownText() const;
     bool Rich() const { return rich; }
     void SetRich(bool rich);
+    int MaximumLength() const { return maximumLength; }
+    void SetMaximumLength(int length);  // cuts the text held now, too
     QColor Color() const { return color; }
     void SetColor(const QColor& color);
 
@@ -36,8 +43,11 @@ signals:
     void characterOffsetsChanged();
 
 private:
+    QString Bounded(const QString& value) const;
+
     QString text;
     bool rich = false;
+    int maximumLength = LongestText;
     QColor color = Qt::white;
     QVector<qreal> characterOffsets;
 };

@@ -373,7 +373,55 @@ TEST_F(CashierTest, AWithdrawalReachesTheServerOnceATapWhateverTheConnectionDoes
     StepFor(500);
     EXPECT_EQ(Requests("withdraw/withdraw-request"), 1) << "the body is never sent again, on any connection";
     EXPECT_TRUE(chipOut->withdrawButton->Interactable());
-    EXPECT_EQ(chipOut->amountInput->Text(), "200");
+}
+
+// The server carries the withdrawal out, and then its answer is lost: the panel neither calls it failed nor
+// keeps the old figures and the amount, which would invite the same withdrawal again.
+TEST_F(CashierTest, AWithdrawalWhoseAnswerIsLostAfterItWentOutShowsTheServersFigures) {
+    int total = 7500;
+    const auto details = [&total](const ReceivedRequest&, QTcpSocket& socket) {
+        TestServer::Answer(socket, 200,
+                           QStringLiteral(R"({"success":true,"data":{"totalBalance":%1,"withdrawableAmount":%1,)"
+                                          R"("bankDetails":{"accountNumber":"50100234567891","userName":"Aarav",)"
+                                          R"("ifscCode":"HDFC0001234"}}})")
+                               .arg(total)
+                               .toUtf8());
+    };
+    const struct {
+        const char* what;
+        std::function<void(QTcpSocket&)> cut;
+    } cases[] = {
+        {"a reset", [](QTcpSocket& socket) { socket.abort(); }},
+        {"a 502", [](QTcpSocket& socket) { TestServer::Answer(socket, 502, "Bad Gateway"); }},
+        {"an answer cut in its middle",
+         [](QTcpSocket& socket) {
+             socket.write("HTTP/1.1 200 OK\r\nContent-Length: 200\r\n\r\n{\"success\":true,\"message\":\"Withdr");
+             socket.flush();
+             socket.abort();
+         }},
+        {"an answer too large to read",
+         [](QTcpSocket& socket) { TestServer::Answer(socket, 200, QByteArray(9 * 1024 * 1024, ' ')); }},
+    };
+    OpenLobby();
+    routes["withdraw/user-withdraw-amount"] = details;
+    lobby->withdrawalButton->Click();
+    ASSERT_TRUE(StepUntil([this] { return chipOut->totalBalanceText->Text() == "7500"; }));
+    for (const auto& c : cases) {
+        routes["withdraw/withdraw-request"] = [&](const ReceivedRequest&, QTcpSocket& socket) {
+            total -= 100;  // carried out
+            c.cut(socket);
+        };
+        chipOut->amountInput->SetText("100");
+        chipOut->withdrawButton->Click();
+        ASSERT_TRUE(StepUntil([this] { return !chipOut->isWithdrawing; })) << c.what;
+        EXPECT_TRUE(StepUntil([&] { return chipOut->totalBalanceText->Text() == QString::number(total); }))
+            << c.what << ": the panel still shows " << chipOut->totalBalanceText->Text().toStdString();
+        EXPECT_EQ(Shown(), "Could not confirm the withdrawal. Please check your records before trying again.")
+            << c.what;
+        EXPECT_EQ(chipOut->amountInput->Text(), "") << c.what;
+        EXPECT_TRUE(chipOut->withdrawButton->Interactable()) << c.what;
+    }
+    EXPECT_EQ(total, 7100);
 }
 
 TEST_F(CashierTest, AnAnswerThatCannotBeReadClaimsNeitherSuccessNorFailure) {

@@ -2,6 +2,8 @@
 
 #include "common/ApiEndpoints.h"
 
+#include <optional>
+
 namespace {
 
 struct Reply {
@@ -77,10 +79,7 @@ TEST_F(ApiClientTest, JoinsEndpointsToTheBaseUrl) {
 }
 
 TEST_F(ApiClientTest, RoutesEveryAnswerAndSignsOutOn400And401) {
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost, 0);
-    const QString refused = QStringLiteral("http://127.0.0.1:%1/x").arg(closed.serverPort());
-    closed.close();
+    const QString refused = RefusedUrl("/x").toString();
 
     const struct {
         QString endpoint;
@@ -216,19 +215,59 @@ TEST_F(ApiClientTest, TheLogGetsNoBodyHeaderOrToken) {
         EXPECT_EQ(Logged(QString::fromLatin1(secret)), 0) << secret << " reached the log";
 }
 
-TEST_F(ApiClientTest, ACallbackForAControllerThatIsGoneDoesNothing) {
-    server.SetHandler([](const ReceivedRequest&, QTcpSocket& socket) {
-        QTimer::singleShot(100, &socket, [&socket] { TestServer::Answer(socket, 200, "late"); });
-    });
+// Nobody waits for the answer of a controller that is gone: no callback comes, and the connection is closed
+// at once rather than held until the time-out.
+TEST_F(ApiClientTest, ARequestOfAControllerThatIsGoneEndsUnansweredAndClosesItsConnection) {
+    bool closed = false;
+    server.SetHandler([&](const ReceivedRequest&, QTcpSocket& socket) {
+        QObject::connect(&socket, &QTcpSocket::disconnected, [&] { closed = true; });
+    });  // read, never answered
     auto* controller = new QObject;
     bool called = false;
     const auto note = [&](const QString&) { called = true; };
-    client->Get("late", controller, note, note, false);
-    delete controller;
+    client->Get("auth/profile", controller, note, note, false);
     ASSERT_TRUE(StepUntil([&] { return !server.requests.empty(); }));
-    Pump(300);
+    delete controller;
+    EXPECT_TRUE(StepUntil([&] { return closed; })) << "the request still holds its connection";
     Step(1.0 / 60, 3);
     EXPECT_FALSE(called);
+}
+
+// Whether the server may have acted on a request that failed: only when it went out whole and no refusal came.
+TEST_F(ApiClientTest, AnErrorSaysWhetherTheServerMayHaveActed) {
+    server.SetHandler([](const ReceivedRequest& request, QTcpSocket& socket) {
+        const QByteArray path = request.path.mid(QByteArray("/api/v1/").size());
+        if (path == "cut")
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 90\r\n\r\n{\"success\":true,\"message\":\"Withdr");
+        else if (path != "reset")
+            return TestServer::Answer(socket, path.toInt(), "said " + path);
+        socket.flush();
+        socket.abort();
+    });
+    const QString refused = RefusedUrl("/x").toString();
+
+    const struct {
+        QString endpoint;
+        QString message;
+        bool mayHaveActed;
+    } cases[] = {
+        {"reset", "Please check your internet connection.", true},  // read, then the connection was reset
+        {"cut", "Please check your internet connection.", true},    // an answer cut in its middle
+        {"502", "said 502", true},
+        {"500", "said 500", true},
+        {"404", "said 404", false},
+        {"422", "said 422", false},
+        {refused, "Please check your internet connection.", false},
+    };
+    for (const auto& c : cases) {
+        std::optional<ApiError> error;
+        client->PostJson(
+            c.endpoint, nlohmann::ordered_json::object(), &owner, [](const QString&) {},
+            [&](const ApiError& failed) { error = failed; }, false);
+        ASSERT_TRUE(StepUntil([&] { return error.has_value(); })) << c.endpoint.toStdString();
+        EXPECT_EQ(error->message, c.message) << c.endpoint.toStdString();
+        EXPECT_EQ(error->mayHaveActed, c.mayHaveActed) << c.endpoint.toStdString();
+    }
 }
 
 TEST_F(ApiClientTest, ASecondClientRemovesItsWholeObject) {

@@ -66,6 +66,28 @@ TEST_F(PopupTest, AMessageStaysThreeSecondsOfRealTimeFromItsLastShow) {
     EXPECT_FALSE(popup->fadeGroup->BlocksPointer()) << "a hidden popup takes no taps";
 }
 
+// A message of any length from a server is shown at once and stays a few lines: a label keeps a bounded text.
+TEST_F(PopupTest, AMessageOfAnyLengthIsShownAtOnceAndBounded) {
+    const QString unbroken(1000000, QLatin1Char('x'));
+    popup->Show(unbroken);
+    Step();
+    const QString shown = popup->messageText->Text();
+    EXPECT_EQ(shown.size(), 300);
+    EXPECT_TRUE(shown.startsWith("xxxx") && shown.endsWith(QChar(0x2026))) << "cut, with an ellipsis";
+    EXPECT_LT(popup->Object()->height(), 360) << "the message takes some lines, not the screen";
+
+    rules->rulesText->SetText(unbroken);
+    EXPECT_EQ(rules->rulesText->Text().size(), Label::LongestText) << "every label keeps a bounded text";
+
+    QString faces;
+    for (int i = 0; i < 1000; ++i)
+        faces += QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units each
+    popup->Show(faces);
+    const QString cut = popup->messageText->Text();
+    EXPECT_LE(cut.size(), 300);
+    EXPECT_FALSE(cut.at(cut.size() - 2).isHighSurrogate()) << "never half a character";
+}
+
 TEST_F(PopupTest, TheRulesSheetFallsBackToFixedTextsAndOpensAtTheTop) {
     PreferenceStore::SetString("DRAGON_TIGER_RULES_TITLE", "   ");
     rules->Open(CommonRulesPopup::GameType::DragonTiger);

@@ -124,6 +124,25 @@ TEST_F(BetTest, AnAcceptedBetFliesItsChipAndShowsTheServersWallet) {
     EXPECT_EQ(Played(), "dragon_tiger_chip_select.wav dragon_tiger_bet_place.wav");
 }
 
+// An answer cut in its middle is a failed connection: the player never sees a piece of JSON.
+TEST_F(BetTest, ABetAnswerCutInItsMiddleShowsTheFailureAndNoneOfTheAnswer) {
+    ASSERT_TRUE(Sit());
+    OpenBetting();
+    server.SetHandler([](const ReceivedRequest&, QTcpSocket& socket) {
+        socket.write(
+            "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n"
+            R"({"success":true,"message":"Bet placed successfully.","wallet":{"_id":")");
+        socket.flush();
+        socket.abort();
+    });
+    TapDragon();
+    const QString shown = Message();
+    EXPECT_FALSE(shown.trimmed().isEmpty());
+    EXPECT_FALSE(shown.contains(QLatin1Char('{')) || shown.contains("Bet placed")) << shown.toStdString();
+    EXPECT_EQ(table->betting.dragonBetText->Text(), "0");
+    EXPECT_TRUE(table->betting.dragonBetButton->Interactable());
+}
+
 TEST_F(BetTest, EveryAnnouncedBetOfTheRoundMovesTheRateOnce) {
     ASSERT_TRUE(Sit());
     OpenBetting("r1");

@@ -4,6 +4,7 @@
 #include "engine/SceneProperty.h"
 #include "platform/Http.h"
 #include "platform/MultipartBody.h"
+#include "platform/PictureDownload.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -46,10 +47,7 @@ TEST(Http, RoutesEachEndingToItsOutcome) {
         }
         TestServer::Answer(socket, status, status == 204 ? QByteArray() : "said " + request.path);
     });
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost, 0);
-    const QUrl refused(QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort()));
-    closed.close();
+    const QUrl refused = RefusedUrl();
 
     const struct {
         QUrl url;
@@ -243,6 +241,105 @@ TEST(Http, TimesOutTheWholeRequestAndLimitsTheBody) {
     const HttpResult endless = Fetch(HttpRequest::Get(server.Url("/endless")));
     EXPECT_OUTCOME(endless, HttpOutcome::DataProcessingError);
     EXPECT_TRUE(endless.body.isEmpty());
+}
+
+// A request that asks for no time-out, or for a very long one, still ends by the longest.
+TEST(Http, EveryRequestEndsByTheLongestTimeOut) {
+    TestServer server([](const ReceivedRequest&, QTcpSocket&) {});  // read, never answered
+    HttpRequest::SetLongestTimeoutMs(300);
+    std::vector<std::unique_ptr<HttpTransfer>> transfers;
+    for (const int asked : {0, -1, 1000 * 1000 * 1000}) {
+        HttpRequest get = HttpRequest::Get(server.Url("/soarix/round-history"));
+        HttpRequest post = HttpRequest::Post(server.Url("/bet/place"), "{}", "application/json");
+        get.timeoutMs = post.timeoutMs = asked;
+        transfers.push_back(std::make_unique<HttpTransfer>(get));
+        transfers.push_back(std::make_unique<HttpTransfer>(post));
+    }
+    PictureDownload picture(server.Url("/avatar.png"), {.timeoutMs = 0});
+    const bool ended = WaitUntil([&] {
+        return picture.Done() &&
+               std::all_of(transfers.begin(), transfers.end(), [](const auto& transfer) { return transfer->Done(); });
+    });
+    HttpRequest::SetLongestTimeoutMs(60000);
+    ASSERT_TRUE(ended) << "a request waited past the longest time-out";
+    EXPECT_FALSE(picture.Succeeded());
+    for (std::size_t i = 0; i < transfers.size(); ++i) {
+        const HttpResult& result = transfers[i]->Result();
+        EXPECT_OUTCOME(result, HttpOutcome::ConnectionError) << i;
+        EXPECT_EQ(result.sent, i % 2 == 1) << i << ": a POST that went out may have been acted on";
+    }
+    EXPECT_EQ(server.Count("POST"), 3) << "a POST that timed out is never sent again";
+}
+
+// An answer cut in its middle is no answer: its part never reaches the caller, whatever its status. A POST
+// whose connection broke after it went out says so; one that never reached a server does not.
+TEST(Http, ACutAnswerHandsOnNoPartOfItsBody) {
+    TestServer server([](const ReceivedRequest& request, QTcpSocket& socket) {
+        const QByteArray part = R"({"success":true,"message":"Bet placed successfully.","wallet":{"_id":")";
+        if (request.path == "/length")
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n" + part);
+        else if (request.path == "/failed")
+            socket.write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 500\r\n\r\n" + part);
+        else if (request.path == "/chunked")
+            socket.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n400\r\n" + part);
+        socket.flush();
+        socket.abort();  // "/reset": read, then the connection is reset
+    });
+    const QUrl refused = RefusedUrl();
+
+    const struct {
+        QUrl url;
+        int status;
+        bool sent;
+    } cases[] = {
+        {server.Url("/length"), 200, true},
+        {server.Url("/failed"), 502, true},
+        {server.Url("/chunked"), 200, true},
+        {server.Url("/reset"), 0, true},
+        {refused, 0, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool post : {false, true}) {
+            const std::string row = c.url.toString().toStdString() + (post ? " POST" : " GET");
+            const HttpResult result = Fetch(post ? HttpRequest::Post(c.url, R"({"amount":10})", "application/json")
+                                                 : HttpRequest::Get(c.url));
+            EXPECT_OUTCOME(result, HttpOutcome::ConnectionError) << row;
+            EXPECT_EQ(result.status, c.status) << row;
+            EXPECT_TRUE(result.body.isEmpty()) << row << ": " << result.body.toStdString();
+            if (post) {
+                EXPECT_EQ(result.sent, c.sent) << row;
+            }
+        }
+    }
+}
+
+// A request whose owner is gone gives its connection back at once: six GETs that no server answers, left by
+// their owners, hold every connection the network layer opens to a host, yet a seventh goes through, long
+// before their time-outs end.
+TEST(Http, RequestsWhoseOwnerIsGoneHoldNoConnection) {
+    int closedConnections = 0;
+    TestServer server([&](const ReceivedRequest& request, QTcpSocket& socket) {
+        QObject::connect(&socket, &QTcpSocket::disconnected, [&] { ++closedConnections; });
+        if (request.path == "/seventh")
+            TestServer::Answer(socket, 200, "answered");
+    });
+    std::vector<std::unique_ptr<QObject>> owners;
+    std::vector<std::unique_ptr<HttpTransfer>> abandoned;
+    for (int i = 0; i < 6; ++i) {
+        owners.push_back(std::make_unique<QObject>());
+        abandoned.push_back(std::make_unique<HttpTransfer>(HttpRequest::Get(server.Url("/silent"))));
+        abandoned.back()->EndWith(owners.back().get());
+    }
+    ASSERT_TRUE(WaitUntil([&] { return server.requests.size() == 6; })) << "six connections carry six requests";
+    owners.clear();
+    for (const auto& transfer : abandoned) {
+        EXPECT_TRUE(transfer->Done() && transfer->Abandoned());
+    }
+    EXPECT_TRUE(WaitUntil([&] { return closedConnections == 6; })) << closedConnections << " of 6 closed";
+
+    const HttpResult seventh = Fetch(HttpRequest::Get(server.Url("/seventh")));
+    EXPECT_OUTCOME(seventh, HttpOutcome::Success);
+    EXPECT_EQ(seventh.body, "answered");
 }
 
 // A body of deflate blocks that goes on for ever: the first carries the stream's header, and since each

@@ -33,6 +33,13 @@ inline void Pump(int ms) {
     WaitUntil([] { return false; }, ms);
 }
 
+// An address on loopback where nothing listens: a connection to it is refused.
+inline QUrl RefusedUrl(const QString& path = QStringLiteral("/")) {
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(closed.serverPort()).arg(path));
+}
+
 // One HTTP request as the server read it.
 struct ReceivedRequest {
     int connection = 0;  // which connection it came on, counted from 1

@@ -536,6 +536,42 @@ TEST_F(SoarixTable, TheMenusLobbyRowClosesItAndLeavesForTheLobby) {
     EXPECT_EQ(loads, 1);
 }
 
+// A round history that never comes ends in its failure, so that the strip may be asked for again.
+TEST_F(SoarixTable, ARoundHistoryThatNeverComesEndsInItsFailure) {
+    HttpRequest::SetLongestTimeoutMs(200);
+    table->history.LoadBetHistoryFromAPI();  // held at the server, never answered
+    const bool ended = Settle([&] { return !table->history.betHistoryApiLoading; });
+    HttpRequest::SetLongestTimeoutMs(60000);
+    EXPECT_TRUE(ended) << "the request waits for ever";
+    EXPECT_EQ(Logged("SOARIX BET HISTORY FAILED"), 1);
+}
+
+// Six visits whose round history the server never answers: each request ends as its table closes, and frees
+// its connection, so the next visit's history still reaches the server.
+TEST_F(SoarixTable, LeavingTheTableClosesTheRequestsNobodyWaitsFor) {
+    std::vector<QPointer<QTcpSocket>> held;
+    for (int visit = 2; visit <= 8; ++visit) {
+        Load("Dashboard");
+        Load("Soarix");
+        Step();
+        table = Find<SoarixGameManager>();
+        ASSERT_TRUE(Answer("auth/user-wallet", Wallet(4990))) << "visit " << visit;
+        if (visit == 8)
+            break;
+        ASSERT_TRUE(Settle([&] { return !waiting.empty() && waiting.back().path == "soarix/round-history"; }))
+            << "visit " << visit << ": the round history never reached the server";
+        held.push_back(waiting.back().socket);
+        waiting.pop_back();
+    }
+    EXPECT_TRUE(Settle([&] {
+        return std::all_of(held.begin(), held.end(), [](const auto& socket) { return !socket; });
+    })) << "the requests of the tables left are still open";
+    ASSERT_TRUE(Answer("soarix/round-history",
+                       R"({"success":true,"data":{"history":[{"roundId":"h1","status":"CRASHED","crashPoint":2.5}]}})"))
+        << "the eighth visit's round history never reached the server";
+    EXPECT_EQ(StripCount(), 1);
+}
+
 TEST_F(SoarixTable, TheBackButtonLeavesOnceAndReleasesTheSocket) {
     int loads = 0;
     QObject::connect(engine.get(), &Engine::SceneChanged,
