@@ -6,6 +6,7 @@
 #include "signin/WelcomeManager.h"
 #include "ui/Slider.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -49,6 +50,33 @@ TEST_F(SigninTest, TheSplashFillsItsBarThenOpensTheSceneTheStoredSessionAsksFor)
         EXPECT_EQ(engine->ActiveSceneName(), "Splash") << "the scene changes one frame after the bar is full";
         Step(0.5);
         EXPECT_EQ(engine->ActiveSceneName(), c.scene);
+    }
+}
+
+// A store that was signed in, damaged in any shape, and the app started on it: the welcome screen, and a log line.
+TEST_F(SigninTest, AStartOnADamagedStoreOpensTheWelcomeScreen) {
+    const QByteArray damages[] = {
+        R"({"format":"1","entries":{"IS_LOGGED_IN":{"int":1}}})",
+        R"({"format":null,"entries":{"IS_LOGGED_IN":{"int":1}}})",
+        R"({"format":[1],"entries":{"IS_LOGGED_IN":{"int":1}}})",
+        "null",
+        "[1]",
+        R"({"format":1,"entries":{"IS_LOGGED_IN":{"int":"1"}}})",
+    };
+    for (const QByteArray& damage : damages) {
+        SCOPED_TRACE(damage.toStdString());
+        PreferenceStore::SetInt("IS_LOGGED_IN", 1);
+        QFile file(PreferenceStore::FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damage);
+        file.close();
+        log.clear();
+        PreferenceStore::Open(*device);
+        EXPECT_EQ(Logged("The stored preferences are damaged"), 1);
+        Load("Splash");
+        Step(2.5);
+        Step();
+        EXPECT_EQ(engine->ActiveSceneName(), "Welcome");
     }
 }
 
