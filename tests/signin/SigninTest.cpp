@@ -162,6 +162,25 @@ TEST_F(SigninTest, AGuestAnswerNestedBeyondReasonLeavesThePlayerSignedOutOnTheWe
     EXPECT_EQ(Logged("Guest login failed: the body is nested deeper than 64 levels"), 1);
 }
 
+// A refusal of any size is logged, in a line of bounded length.
+TEST_F(SigninTest, AGuestRefusalOfAnySizeLeavesOneBoundedLogLine) {
+    const QByteArray refusal = R"({"message":")" + QByteArray(200000, 'x') + R"("})";
+    server.SetHandler([&refusal](const ReceivedRequest&, QTcpSocket& socket) {
+        TestServer::Answer(socket, 404, refusal, "Content-Type: application/json\r\n");
+    });
+    WelcomeManager* welcome = OpenWelcome();
+    ASSERT_TRUE(welcome);
+    log.clear();
+    welcome->playAsGuestButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return !welcome->isGuestLoginRequestInProgress; }));
+    EXPECT_EQ(Logged("Guest login failed: {\"message\":\"xxx"), 1);
+    EXPECT_EQ(Logged(QStringLiteral("(%1 more characters)").arg(20 + refusal.size() - Log::LongestLine)), 1);
+    for (const QString& line : std::as_const(log))
+        EXPECT_LE(line.size(), Log::LongestLine + 40) << line.left(80).toStdString();
+    EXPECT_EQ(engine->ActiveSceneName(), "Welcome");
+    EXPECT_TRUE(welcome->playAsGuestButton->Interactable());
+}
+
 TEST_F(SigninTest, TheGuestKeepsOneDeviceIdWhenThePlatformGivesNone) {
     FakeDevice phone;
     const auto restore = qScopeGuard([this] { Device::SetCurrent(device.get()); });
