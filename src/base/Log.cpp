@@ -9,7 +9,17 @@ namespace {
 std::mutex sinkMutex;
 Sink sink;
 
-void Write(Level level, const QString& line) {
+QString Bounded(const QString& line) {
+    if (line.size() <= LongestLine)
+        return line;
+    qsizetype kept = LongestLine;
+    if (line[kept - 1].isHighSurrogate())
+        --kept;  // a character is kept whole or not at all
+    return line.first(kept) + QStringLiteral("... (%1 more characters)").arg(line.size() - kept);
+}
+
+void Write(Level level, const QString& whole) {
+    const QString line = Bounded(whole);
     Sink current;
     {
         const std::lock_guard lock(sinkMutex);

@@ -10,6 +10,10 @@ namespace Log {
 
 enum class Level { Info, Warning, Error };
 
+// Characters of one line at most: a longer one, such as a server's answer of a megabyte, is cut there and says
+// how much was left out.
+inline constexpr qsizetype LongestLine = 4000;
+
 void Info(const QString& line);
 void Warning(const QString& line);
 void Error(const QString& line);

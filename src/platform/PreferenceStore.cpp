@@ -23,6 +23,9 @@ using Json = nlohmann::json;
 
 constexpr int formatVersion = 1;
 constexpr qint64 largestFile = 16 * 1024 * 1024;
+// Bytes of UTF-8 that one text entry may hold: far more than a token, a name or a page of rules, and small
+// enough that every entry of the store fits in a file that the next start reads.
+constexpr qsizetype largestEntry = 256 * 1024;
 
 struct State {
     QMutex mutex;
@@ -69,6 +72,17 @@ std::optional<QString> Unseal(const std::string& stored, const QByteArray& key) 
     return QString::fromUtf8(plain);
 }
 
+// A JSON integer within 32 bits; none for a value of any other kind or size.
+std::optional<int> SmallInteger(const Json& value) {
+    constexpr int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    if (!value.is_number_integer())
+        return std::nullopt;
+    const bool beyond = value.is_number_unsigned()
+                            ? value.get<unsigned long long>() > static_cast<unsigned long long>(most)
+                            : value.get<long long>() < least || value.get<long long>() > most;
+    return beyond ? std::nullopt : std::optional<int>(int(value.get<long long>()));
+}
+
 // Reads one entry; none when it has the wrong shape.
 std::optional<Value> ReadEntry(const Json& entry, const QByteArray& key, bool& unopened) {
     if (!entry.is_object() || entry.size() != 1)
@@ -76,11 +90,9 @@ std::optional<Value> ReadEntry(const Json& entry, const QByteArray& key, bool& u
     const auto only = entry.begin();
     const std::string& kind = only.key();
     const Json& value = only.value();
-    if (kind == "int" && value.is_number_integer()) {
-        const auto number = value.get<long long>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return Value(int(number));
+    if (kind == "int") {
+        const auto number = SmallInteger(value);
+        return number ? std::optional<Value>(*number) : std::nullopt;
     }
     if (kind == "text" && value.is_string())
         return Value(FromUtf8(value.get<std::string>()));
@@ -110,8 +122,8 @@ bool Load(State& state) {
         root = Json::parse(file.readAll().toStdString(), nullptr, false);
     if (damage.isEmpty() && (root.is_discarded() || !root.is_object()))
         damage = QStringLiteral("not a JSON object");
-    else if (damage.isEmpty() &&
-             (root.value("format", 0) != formatVersion || !root.contains("entries") || !root["entries"].is_object()))
+    else if (damage.isEmpty() && (!root.contains("format") || SmallInteger(root["format"]) != formatVersion ||
+                                  !root.contains("entries") || !root["entries"].is_object()))
         damage = QStringLiteral("unknown layout");
 
     bool unopened = false;
@@ -142,12 +154,8 @@ bool Load(State& state) {
     return unopened;
 }
 
-bool SaveLocked(State& state) {
-    if (state.path.isEmpty()) {
-        if (!std::exchange(state.warnedInMemory, true))
-            Log::Warning(QStringLiteral("No preference store is open; entries are kept in memory only"));
-        return false;
-    }
+// The file's text: the entries with the tokens sealed afresh.
+std::string FileText(const State& state) {
     const bool canSeal = KeyUsable(state.key);
     Json entries = Json::object();
     for (auto it = state.entries.cbegin(); it != state.entries.cend(); ++it) {
@@ -162,8 +170,10 @@ bool SaveLocked(State& state) {
         }
     }
     const Json root = {{"format", formatVersion}, {"entries", entries}};
-    const std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
+bool WriteFile(const State& state, const std::string& text) {
     QSaveFile file(state.path);
     if (!file.open(QIODevice::WriteOnly)) {
         Log::Error(QStringLiteral("Preferences could not be saved: %1").arg(file.errorString()));
@@ -177,12 +187,37 @@ bool SaveLocked(State& state) {
     return true;
 }
 
+enum class Saved { Yes, Failed, TooLarge };
+
+Saved SaveLocked(State& state) {
+    if (state.path.isEmpty()) {
+        if (!std::exchange(state.warnedInMemory, true))
+            Log::Warning(QStringLiteral("No preference store is open; entries are kept in memory only"));
+        return Saved::Failed;
+    }
+    const std::string text = FileText(state);
+    if (qint64(text.size()) > largestFile) {
+        Log::Error(QStringLiteral("Preferences not saved: the file would be %1 bytes, more than the %2 that a start "
+                                  "reads")
+                       .arg(text.size())
+                       .arg(largestFile));
+        return Saved::TooLarge;
+    }
+    return WriteFile(state, text) ? Saved::Yes : Saved::Failed;
+}
+
+// Changes the entries and saves them. A change that would make a file that the next start refuses is undone,
+// so that the entries already stored survive it.
 template <class Change>
-void Write(Change&& change) {
+void Write(const QString& key, Change&& change) {
     State& state = Store();
     const QMutexLocker lock(&state.mutex);
+    const QMap<QString, Value> before = state.entries;
     change(state.entries);
-    SaveLocked(state);
+    if (SaveLocked(state) == Saved::TooLarge) {
+        state.entries = before;
+        Log::Error(QStringLiteral("%1 keeps its stored value").arg(key));
+    }
 }
 
 }  // namespace
@@ -241,25 +276,30 @@ bool PreferenceStore::HasKey(const QString& key) {
 }
 
 void PreferenceStore::SetInt(const QString& key, int value) {
-    Write([&](QMap<QString, Value>& entries) { entries.insert(key, value); });
+    Write(key, [&](QMap<QString, Value>& entries) { entries.insert(key, value); });
 }
 
 void PreferenceStore::SetString(const QString& key, const QString& value) {
-    Write([&](QMap<QString, Value>& entries) { entries.insert(key, value); });
+    if (const qsizetype bytes = value.toUtf8().size(); bytes > largestEntry)
+        return Log::Error(QStringLiteral("%1 was not stored: its %2 bytes are more than the %3 that an entry holds")
+                              .arg(key)
+                              .arg(bytes)
+                              .arg(largestEntry));
+    Write(key, [&](QMap<QString, Value>& entries) { entries.insert(key, value); });
 }
 
 void PreferenceStore::DeleteKey(const QString& key) {
-    Write([&](QMap<QString, Value>& entries) { entries.remove(key); });
+    Write(key, [&](QMap<QString, Value>& entries) { entries.remove(key); });
 }
 
 void PreferenceStore::DeleteAll() {
-    Write([](QMap<QString, Value>& entries) { entries.clear(); });
+    Write(QStringLiteral("Every entry"), [](QMap<QString, Value>& entries) { entries.clear(); });
 }
 
 bool PreferenceStore::Save() {
     State& state = Store();
     const QMutexLocker lock(&state.mutex);
-    return SaveLocked(state);
+    return SaveLocked(state) == Saved::Yes;
 }
 
 bool PreferenceStore::IsProtected(const QString& key) {

@@ -11,6 +11,9 @@ class Device;
 // either the old or the new entries. The token entries are sealed with the device's key and never stand in
 // the clear on disk. A damaged file, or tokens that the key cannot open, start the app signed out.
 //
+// The store never writes what a start would not read back: a text past 256 KiB of UTF-8, or a write that would
+// make the file larger than a start reads, is refused with a log line, and the entry keeps its stored value.
+//
 // Until a store is opened the entries live in memory only. Entries are read and written on any thread.
 class PreferenceStore {
 public:

@@ -11,12 +11,12 @@ namespace {
 
 class EffectTest : public SceneTest {
 protected:
-    SceneObject* Build(const QByteArray& body) {
-        AddScene("Effects",
+    SceneObject* Build(const QByteArray& body, const QString& name = QStringLiteral("Effects")) {
+        AddScene(name,
                  "import QtQuick\nimport Zorvik.Engine\nimport Zorvik.Ui\nimport Zorvik.Common\n"
                  "SceneObject { fill: true\n" +
                      body + "\n}");
-        return Load("Effects");
+        return Load(name);
     }
     static std::vector<QPointF> Dashes(SceneObject* object) {
         std::vector<QPointF> centres;
@@ -85,31 +85,50 @@ TEST_F(EffectTest, APressShrinksTheObjectAndAQuickReleaseGrowsItBackFromWhereItW
 }
 
 TEST_F(EffectTest, TheCarouselSlidesOnlyWithTwoPicturesOrMore) {
-    SceneObject* root = Build(R"(
-        SceneObject { id: view; name: "View"; size: Qt.size(0, 300)
-            LadyImageSlider {
-                viewport: view; currentImageRect: now; currentImage: now; nextImageRect: later; nextImage: later
-                bottomFadeRect: fade; bottomFadeImage: fade; bottomFadeGroup: group
-                changeInterval: 1; slideDuration: 0.5; ladySprites: ["qrc:/one", "qrc:/two"]
+    for (const QByteArray sprites : {R"(["qrc:/one"])", R"(["qrc:/one", "qrc:/two"])"}) {
+        SCOPED_TRACE(sprites.toStdString());
+        const bool one = !sprites.contains("two");
+        QByteArray scene = R"(
+            SceneObject { id: view; name: "View"; size: Qt.size(0, 300)
+                LadyImageSlider {
+                    viewport: view; currentImageRect: now; currentImage: now; nextImageRect: later; nextImage: later
+                    bottomFadeRect: fade; bottomFadeImage: fade; bottomFadeGroup: group
+                    changeInterval: 1; slideDuration: 0.5; ladySprites: SPRITES
+                }
+                Picture { id: now; anchor: Qt.point(0, 0); pivot: Qt.point(0, 0); size: Qt.size(420, 300) }
+                Picture { id: later; anchor: Qt.point(0, 0); pivot: Qt.point(0, 0); size: Qt.size(420, 300) }
+                Picture { id: fade; anchor: Qt.point(0, 0); pivot: Qt.point(0, 0); size: Qt.size(420, 80); FadeGroup { id: group } }
             }
-            Picture { id: now; anchor: Qt.point(0, 0); pivot: Qt.point(0, 0); size: Qt.size(420, 300) }
-            Picture { id: later; anchor: Qt.point(0, 0); pivot: Qt.point(0, 0); size: Qt.size(420, 300) }
-            Picture { id: fade; anchor: Qt.point(0, 0); pivot: Qt.point(0, 0); size: Qt.size(420, 80); FadeGroup { id: group } }
+        )";
+        scene.replace("SPRITES", sprites);
+        SceneObject* root = Build(scene, one ? QStringLiteral("OnePicture") : QStringLiteral("TwoPictures"));
+        engine->SetTimeScale(0);  // the carousel counts real time: a paused game does not stop it
+        auto* slider = root->Find("View")->GetComponent<LadyImageSlider>();
+        Step();
+        EXPECT_EQ(slider->nextImageRect->AnchoredPosition(), QPointF(420, 0)) << "a viewport of no width slides 420";
+        if (one) {
+            for (int frame = 0; frame < 35; ++frame) {  // three intervals and a half
+                Step(0.1);
+                ASSERT_FALSE(slider->isSliding) << "one picture has nothing to slide to, frame " << frame;
+            }
+            EXPECT_EQ(slider->currentImageRect->AnchoredPosition(), QPointF(0, 0));
+            EXPECT_FALSE(slider->nextImage->ActiveSelf());
+            continue;
         }
-    )");
-    auto* slider = root->Find("View")->GetComponent<LadyImageSlider>();
-    Step();
-    EXPECT_EQ(slider->nextImageRect->AnchoredPosition(), QPointF(420, 0)) << "a viewport of no width slides 420";
-    Step(0.1, 11);
-    EXPECT_TRUE(slider->isSliding) << "a slide every second of real time";
-    Step(0.1);
-    EXPECT_GT(slider->bottomFadeGroup->Alpha(), 0.0);
-    EXPECT_LT(slider->bottomFadeGroup->Alpha(), 1.0);
-    Step(0.1, 5);
-    EXPECT_FALSE(slider->isSliding);
-    EXPECT_EQ(slider->currentIndex, 1);
-    EXPECT_EQ(slider->currentImage->GetSprite(), QUrl("qrc:/two"));
-    EXPECT_EQ(slider->currentImageRect->AnchoredPosition(), QPointF(0, 0));
+        Step(0.1, 11);
+        EXPECT_TRUE(slider->isSliding) << "a slide every second of real time";
+        Step(0.1);
+        EXPECT_GT(slider->bottomFadeGroup->Alpha(), 0.0);
+        EXPECT_LT(slider->bottomFadeGroup->Alpha(), 1.0);
+        Step(0.1, 5);
+        EXPECT_FALSE(slider->isSliding);
+        EXPECT_EQ(slider->currentIndex, 1);
+        EXPECT_EQ(slider->currentImage->GetSprite(), QUrl("qrc:/two"));
+        EXPECT_EQ(slider->currentImageRect->AnchoredPosition(), QPointF(0, 0));
+        Step(0.1, 18);
+        EXPECT_EQ(slider->currentIndex, 0) << "after the last picture, the first";
+        EXPECT_EQ(slider->currentImage->GetSprite(), QUrl("qrc:/one"));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "common/UserProfileCache.h"
 
 #include <QSignalSpy>
+#include <QSoundEffect>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,10 +84,16 @@ TEST_F(GameAudioManagerTest, AFocusChangeInAGameWithSoundStartsTheOutputAgain) {
         QSignalSpy music(audio->musicAudioSource.data(), &AudioSource::outputStarted);
         QSignalSpy effects(audio->sfxAudioSource.data(), &AudioSource::outputStarted);
         engine->ReportFocus(false);
+        for (QSoundEffect* playing : Music().findChildren<QSoundEffect*>())
+            playing->stop();  // the call took the output
         engine->ReportFocus(true);
         EXPECT_EQ(music.count(), c.starts) << c.game << c.music << c.sound;
         EXPECT_EQ(effects.count(), c.starts) << c.game << c.music << c.sound;
         EXPECT_EQ(Music().IsPlaying(), c.game && c.music) << "and the music plays on";
+        const QList<QSoundEffect*> held = Music().findChildren<QSoundEffect*>();
+        EXPECT_EQ(std::any_of(held.begin(), held.end(), [](QSoundEffect* clip) { return clip->isPlaying(); }),
+                  c.game && c.music)
+            << "the music that the call stopped plays again: " << c.game << c.music << c.sound;
     }
     EXPECT_EQ(Logged("AUDIO -> APPLICATION FOCUS: False"), 4);
 }

@@ -4,9 +4,9 @@
 #include <functional>
 
 // Which values a co_await expression may make, on the compiler that builds the client. GCC 12 destroys twice an
-// object that the awaited expression makes by aggregate initialisation (a braced aggregate, a lambda's copied
-// captures) or chooses with a conditional; every other temporary, a call's result included, lives and dies once.
-// tools/check/co-await.mjs keeps src/ clear of the three forms.
+// object that the awaited expression makes by aggregate initialisation (a braced or parenthesised aggregate, a
+// lambda's copied captures) or chooses with a conditional; every other temporary, a call's result included, lives
+// and dies once. tools/check/co-await.mjs keeps src/ clear of these forms.
 namespace {
 
 bool flag = true;
@@ -95,6 +95,7 @@ TEST_F(CoAwaitTest, GccTwelveDestroysAggregatesAndConditionalsOfTheExpressionTwi
         std::function<Routine()> routine;
     } faults[] = {
         {"a braced aggregate", []() -> Routine { co_await TakeHolder(Holder{Lifetime()}); }},
+        {"a parenthesised aggregate", []() -> Routine { co_await TakeHolder(Holder(Lifetime())); }},
         {"a lambda's copied capture",
          []() -> Routine {
              const Lifetime named;

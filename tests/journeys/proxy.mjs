@@ -2,7 +2,8 @@
 // (the client's connection closes before anything reaches the server), stalls them (held for seconds, then
 // passed on), and cuts them (passed on, the server answers, and the client's connection closes before the
 // answer arrives: the case in which a client that resends would bet twice). REST and the socket's long-polling
-// requests alike go through it.
+// requests alike go through it. Each request that it takes is kept with its fate and, for a POST, the server's
+// answer, so that a journey can tell what became of every bet.
 import http from 'node:http';
 
 // A small seeded generator (mulberry32), so that a failing schedule can be played again.
@@ -22,27 +23,33 @@ export const Calm = { drop: 0, stall: 0, cut: 0 };
 export async function startProxy({ target, seed = 1, rates = { drop: 0.06, stall: 0.08, cut: 0.06 }, stallMs = [500, 4000] }) {
   const random = seeded(seed);
   const stats = { passed: 0, dropped: 0, stalled: 0, cut: 0, failed: 0 };
-  const forwarded = [];  // every request that reached the server: method and path
+  // Every request taken, in the order taken: method, path and fate: 'pending', then 'dropped', 'abandoned' (the
+  // client left during a stall), 'refused' (the server was down), 'lost' (the server went down while it had the
+  // request), 'cut' or 'passed'; with the status and, for a POST, the text of the server's answer.
+  const requests = [];
   let current = { ...rates };
   const sockets = new Set();
 
-  const pass = (request, response, body, cutAnswer) => {
-    forwarded.push({ method: request.method, path: request.url });
+  const pass = (request, response, body, cutAnswer, entry) => {
     const upstream = http.request(new URL(request.url, target), {
       method: request.method,
       headers: { ...request.headers, host: new URL(target).host },
     }, (answer) => {
-      if (cutAnswer) {
-        answer.resume();
-        answer.on('end', () => request.socket.destroy());
-        return;
-      }
+      const chunks = [];
+      if (request.method === 'POST') answer.on('data', (chunk) => chunks.push(chunk));
+      answer.on('end', () => {
+        Object.assign(entry, { fate: cutAnswer ? 'cut' : 'passed', status: answer.statusCode });
+        entry.answer = Buffer.concat(chunks).toString('utf8');
+        if (cutAnswer) request.socket.destroy();
+      });
+      if (cutAnswer) return answer.resume();
       response.writeHead(answer.statusCode, answer.headers);
       answer.pipe(response);
     });
-    upstream.on('error', () => {
+    upstream.on('error', (error) => {
       // The server is down: the client sees its connection close, as it would without the proxy.
       stats.failed++;
+      entry.fate = error.code === 'ECONNREFUSED' ? 'refused' : 'lost';
       request.socket.destroy();
     });
     upstream.end(body);
@@ -53,23 +60,28 @@ export async function startProxy({ target, seed = 1, rates = { drop: 0.06, stall
     request.on('data', (chunk) => chunks.push(chunk));
     request.on('end', () => {
       const body = Buffer.concat(chunks);
+      const entry = { method: request.method, path: request.url, fate: 'pending', status: 0, answer: '' };
+      requests.push(entry);
       const roll = random();
       if (roll < current.drop) {
         stats.dropped++;
+        entry.fate = 'dropped';
         return request.socket.destroy();
       }
       if (roll < current.drop + current.stall) {
         stats.stalled++;
         const [low, high] = stallMs;
-        return setTimeout(() => { if (!request.socket.destroyed) pass(request, response, body, false); },
-          low + random() * (high - low));
+        return setTimeout(() => {
+          if (request.socket.destroyed) entry.fate = 'abandoned';
+          else pass(request, response, body, false, entry);
+        }, low + random() * (high - low));
       }
       if (roll < current.drop + current.stall + current.cut) {
         stats.cut++;
-        return pass(request, response, body, true);
+        return pass(request, response, body, true, entry);
       }
       stats.passed++;
-      pass(request, response, body, false);
+      pass(request, response, body, false, entry);
     });
   });
   server.on('connection', (socket) => {
@@ -80,7 +92,9 @@ export async function startProxy({ target, seed = 1, rates = { drop: 0.06, stall
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
     stats,
-    forwarded,
+    requests,
+    // How many requests whose path `test` accepts have not met their fate yet.
+    pending(test) { return requests.filter((entry) => entry.fate === 'pending' && test(entry.path)).length; },
     // Changes the schedule's rates from now on: Calm lets everything through.
     setRates(next) { current = { ...next }; },
     close() {

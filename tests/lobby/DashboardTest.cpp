@@ -83,13 +83,35 @@ TEST_F(DashboardTest, AnUnreadableOrRefusedProfileChangesNothing) {
 }
 
 TEST_F(DashboardTest, DepositAsksForAPhoneUntilTheProfileShowsOne) {
-    DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Guest","mobile":""}}})");
+    DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Guest","mobile":" "}}})");
     ASSERT_TRUE(lobby);
-    lobby->depositButton->Click();
-    EXPECT_EQ(Logged("REGISTER CHECK -> Loaded: True | Mobile: '' | Registered: False"), 1);
+    // The one panel that a tap opens; closed again, so that the next tap is not refused.
+    const auto opened = [&](Button* opener) -> SceneObject* {
+        opener->Click();
+        Step();
+        SceneObject* shown = nullptr;
+        for (SceneObject* panel :
+             {lobby->bindingPhonePopup.data(), lobby->walletPanel.data(), lobby->chipOutPanel.data()}) {
+            if (panel->ActiveInHierarchy()) {
+                EXPECT_EQ(shown, nullptr) << panel->Name().toStdString() << " opened with another";
+                shown = panel;
+            }
+        }
+        if (shown)
+            shown->SetActive(false);
+        StepUntil([lobby] { return !lobby->isProfileLoading; });
+        return shown;
+    };
+    EXPECT_EQ(opened(lobby->depositButton), lobby->bindingPhonePopup.data());
+    EXPECT_EQ(opened(lobby->withdrawalButton), lobby->bindingPhonePopup.data());
+    EXPECT_EQ(Logged("REGISTER CHECK -> Loaded: True | Mobile: '' | Registered: False"), 2);
+
+    Serve("/api/v1/auth/profile", R"({"data":{"user":{"fullName":"Guest","mobile":"9876543210"}}})");
     lobby->OnSignupCompleted("  9876543210 ");
     EXPECT_EQ(PreferenceStore::GetString("MOBILE"), "9876543210");
-    EXPECT_TRUE(lobby->IsRegistered()) << "registered at once, before the new profile answer";
+    EXPECT_EQ(opened(lobby->depositButton), lobby->walletPanel.data())
+        << "registered at once, before the new profile answer";
+    EXPECT_EQ(opened(lobby->withdrawalButton), lobby->chipOutPanel.data());
 }
 
 // One panel at a time: an open panel refuses every other opener and the small settings button's wide click

@@ -4,6 +4,7 @@
 #include "platform/AudioSource.h"
 
 #include <QSignalSpy>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,34 @@ TEST(AudioSource, LoopsItsClipAndPlaysOneShotsOnTop) {
     EXPECT_FALSE(source.IsPlaying()) << "a new clip stops the old one";
     source.SetClip(&remote);
     source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+// A phone hands the output to a call, and the music stops under the source: starting the output again plays it
+// again, and nothing that was not meant to play.
+TEST(AudioSource, StartingTheOutputAgainPlaysTheClipThatTheOutputDropped) {
+    QTemporaryDir folder;
+    AudioClip music;
+    music.SetSource(WriteWav(folder.filePath("music.wav"), 200));
+    AudioSource source;
+    QSignalSpy started(&source, &AudioSource::outputStarted);
+    source.SetLoop(true);
+    source.SetClip(&music);
+    source.Play();
+    const QList<QSoundEffect*> effects = source.findChildren<QSoundEffect*>();
+    ASSERT_EQ(effects.size(), 1);
+    QSoundEffect& held = *effects.front();
+    ASSERT_TRUE(WaitUntil([&] { return held.isPlaying(); }));
+
+    held.stop();
+    ASSERT_TRUE(source.IsPlaying()) << "the source still means to play";
+    source.StartOutput();
+    EXPECT_TRUE(held.isPlaying());
+    EXPECT_EQ(started.count(), 1);
+
+    source.Pause();
+    source.StartOutput();
+    EXPECT_FALSE(held.isPlaying()) << "a paused clip stays paused";
     EXPECT_FALSE(source.IsPlaying());
 }
 

@@ -85,6 +85,16 @@ TEST_F(PreferenceStoreTest, ADamagedStoreStartsSignedOutWithALogLine) {
         QByteArray(300, '\0'),
         "[1,2,3]",
         "{\"format\":2,\"entries\":{}}",
+        "{\"format\":\"1\",\"entries\":{}}",  // a format of another kind
+        "{\"format\":null,\"entries\":{}}",
+        "{\"format\":[1],\"entries\":{}}",
+        "{\"format\":{\"v\":1},\"entries\":{}}",
+        "{\"format\":true,\"entries\":{}}",
+        "{\"format\":1.5,\"entries\":{}}",
+        "null",
+        "{\"format\":1,\"entries\":[]}",
+        "{\"format\":1,\"entries\":{\"IS_LOGGED_IN\":{\"int\":18446744073709551615}}}",
+        "{\"format\":1,\"entries\":{\"IS_LOGGED_IN\":[1]}}",
         "{\"format\":1,\"entries\":{\"IS_LOGGED_IN\":{\"int\":\"1\"}}}",
         "{\"format\":1,\"entries\":{\"IS_LOGGED_IN\":{\"int\":99999999999}}}",
         "{\"format\":1,\"entries\":{\"USER_NAME\":{\"text\":\"\xff\xfe\"},\"IS_LOGGED_IN\":{\"int\":1}}}",
@@ -105,6 +115,49 @@ TEST_F(PreferenceStoreTest, ADamagedStoreStartsSignedOutWithALogLine) {
         EXPECT_EQ(PreferenceStore::GetInt("MUSIC_ENABLED"), 1) << "the next write replaces the damaged file";
         PreferenceStore::Close();
     }
+}
+
+// Answers under the body limit once made a file that the next start refused whole, the device id with it.
+TEST_F(PreferenceStoreTest, AValueTooLargeToReadBackIsRefusedAndTheOtherEntriesSurvive) {
+    PreferenceStore::Open(folder.path(), keyA);
+    SignIn();
+    PreferenceStore::SetString("GUEST_DEVICE_ID", "device-7f3e");
+    const qsizetype entryBytes = 256 * 1024;
+    PreferenceStore::SetString("REFRESH_TOKEN", QString(7 * 1024 * 1024, u'r'));
+    PreferenceStore::SetString("USER_NAME", QString(7 * 1024 * 1024 + 512 * 1024, u'n'));
+    PreferenceStore::SetString("MOBILE", QString(entryBytes / 2 + 1, QChar(0x0915)));  // three bytes a letter
+    EXPECT_TRUE(Logged("REFRESH_TOKEN was not stored")) << log.join('\n').toStdString();
+    EXPECT_TRUE(Logged("USER_NAME was not stored"));
+    EXPECT_TRUE(Logged("MOBILE was not stored"));
+    const QString rules(entryBytes, u'x');
+    PreferenceStore::SetString("SOARIX_RULES_CONTENT", rules);
+
+    // Entries that each fit, but together would not: a control character is written as six bytes.
+    QStringList kept;
+    for (int i = 0; i < 12; ++i) {
+        const QString key = QStringLiteral("FILLER_%1").arg(i);
+        PreferenceStore::SetString(key, QString(entryBytes, QChar(1)));
+        if (PreferenceStore::HasKey(key))
+            kept << key;
+    }
+    EXPECT_LT(kept.size(), 12);
+    EXPECT_TRUE(Logged(QStringLiteral("FILLER_%1 keeps its stored value").arg(kept.size())));
+    EXPECT_LE(QFile(StorePath()).size(), 16 * 1024 * 1024);
+
+    PreferenceStore::Close();
+    log.clear();
+    PreferenceStore::Open(folder.path(), keyA);
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+    EXPECT_EQ(PreferenceStore::GetString("GUEST_DEVICE_ID"), "device-7f3e");
+    EXPECT_EQ(PreferenceStore::GetString("REFRESH_TOKEN"), "ref-88d1e0b4aa") << "a refused value keeps the old one";
+    EXPECT_EQ(PreferenceStore::GetString("USER_NAME"), "Asha");
+    EXPECT_EQ(PreferenceStore::GetString("AUTH_TOKEN"), "tok-3f9a1c77e2");
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 1);
+    EXPECT_EQ(PreferenceStore::GetString("SOARIX_RULES_CONTENT"), rules) << "a value of the bound itself is kept";
+    for (const QString& key : kept)
+        EXPECT_EQ(PreferenceStore::GetString(key).size(), entryBytes) << key.toStdString();
+    for (const char* secret : {"tok-3f9a1c77e2", "ref-88d1e0b4aa"})
+        EXPECT_FALSE(Logged(QString::fromLatin1(secret)));
 }
 
 TEST_F(PreferenceStoreTest, ALostKeyStartsSignedOutAndKeepsTheOtherEntries) {

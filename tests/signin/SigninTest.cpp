@@ -6,6 +6,7 @@
 #include "signin/WelcomeManager.h"
 #include "ui/Slider.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -49,6 +50,33 @@ TEST_F(SigninTest, TheSplashFillsItsBarThenOpensTheSceneTheStoredSessionAsksFor)
         EXPECT_EQ(engine->ActiveSceneName(), "Splash") << "the scene changes one frame after the bar is full";
         Step(0.5);
         EXPECT_EQ(engine->ActiveSceneName(), c.scene);
+    }
+}
+
+// A store that was signed in, damaged in any shape, and the app started on it: the welcome screen, and a log line.
+TEST_F(SigninTest, AStartOnADamagedStoreOpensTheWelcomeScreen) {
+    const QByteArray damages[] = {
+        R"({"format":"1","entries":{"IS_LOGGED_IN":{"int":1}}})",
+        R"({"format":null,"entries":{"IS_LOGGED_IN":{"int":1}}})",
+        R"({"format":[1],"entries":{"IS_LOGGED_IN":{"int":1}}})",
+        "null",
+        "[1]",
+        R"({"format":1,"entries":{"IS_LOGGED_IN":{"int":"1"}}})",
+    };
+    for (const QByteArray& damage : damages) {
+        SCOPED_TRACE(damage.toStdString());
+        PreferenceStore::SetInt("IS_LOGGED_IN", 1);
+        QFile file(PreferenceStore::FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damage);
+        file.close();
+        log.clear();
+        PreferenceStore::Open(*device);
+        EXPECT_EQ(Logged("The stored preferences are damaged"), 1);
+        Load("Splash");
+        Step(2.5);
+        Step();
+        EXPECT_EQ(engine->ActiveSceneName(), "Welcome");
     }
 }
 
@@ -132,6 +160,25 @@ TEST_F(SigninTest, AGuestAnswerNestedBeyondReasonLeavesThePlayerSignedOutOnTheWe
     EXPECT_FALSE(PreferenceStore::HasKey("AUTH_TOKEN"));
     EXPECT_TRUE(welcome->playAsGuestButton->Interactable());
     EXPECT_EQ(Logged("Guest login failed: the body is nested deeper than 64 levels"), 1);
+}
+
+// A refusal of any size is logged, in a line of bounded length.
+TEST_F(SigninTest, AGuestRefusalOfAnySizeLeavesOneBoundedLogLine) {
+    const QByteArray refusal = R"({"message":")" + QByteArray(200000, 'x') + R"("})";
+    server.SetHandler([&refusal](const ReceivedRequest&, QTcpSocket& socket) {
+        TestServer::Answer(socket, 404, refusal, "Content-Type: application/json\r\n");
+    });
+    WelcomeManager* welcome = OpenWelcome();
+    ASSERT_TRUE(welcome);
+    log.clear();
+    welcome->playAsGuestButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return !welcome->isGuestLoginRequestInProgress; }));
+    EXPECT_EQ(Logged("Guest login failed: {\"message\":\"xxx"), 1);
+    EXPECT_EQ(Logged(QStringLiteral("(%1 more characters)").arg(20 + refusal.size() - Log::LongestLine)), 1);
+    for (const QString& line : std::as_const(log))
+        EXPECT_LE(line.size(), Log::LongestLine + 40) << line.left(80).toStdString();
+    EXPECT_EQ(engine->ActiveSceneName(), "Welcome");
+    EXPECT_TRUE(welcome->playAsGuestButton->Interactable());
 }
 
 TEST_F(SigninTest, TheGuestKeepsOneDeviceIdWhenThePlatformGivesNone) {

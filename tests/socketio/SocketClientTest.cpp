@@ -301,6 +301,41 @@ TEST_F(SocketClientTest, ReportsEachWayThatALiveConnectionEnds) {
     }
 }
 
+// A handshake's ping figures are the server's word: any figure stays within bounds, the link holds, and a server
+// that falls silent is found gone within the bounded time.
+TEST_F(SocketClientTest, KeepsTheServersPingFiguresWithinBounds) {
+    const struct {
+        const char* announced;
+        qint64 silence;  // ms that the client waits for a silent server
+    } cases[] = {
+        {R"("pingInterval":9223372036854775807,"pingTimeout":1000000000000)", 2000},
+        {R"("pingInterval":1000000000000,"pingTimeout":1000000000000)", 2000},
+        {R"("pingInterval":1,"pingTimeout":1)", 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.announced);
+        SocketPeer server;
+        ASSERT_TRUE(server.Start({"--announce", c.announced}).isEmpty());
+        heard.clear();
+        auto client = MakeClient();
+        SocketOptions options = Options(server);
+        options.longestPing = 1000ms;
+        const Pending connecting = client->Connect(options);
+        ASSERT_TRUE(StepUntil([&] { return connecting->Done(); }));
+        ASSERT_TRUE(connecting->Succeeded()) << connecting->Error().toStdString();
+        ASSERT_TRUE(StepUntil([&] { return server.Lines().count("pong") >= 2; }, 10))
+            << "the client answers the server's pings every 0.5 s: " << heard.join(", ").toStdString();
+        EXPECT_EQ(heard, QStringList{"connected"});
+
+        server.Pause();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(StepUntil([&] { return heard.size() == 2; }, double(c.silence) / 1000 + 10));
+        EXPECT_EQ(heard, QStringList({"connected", "disconnected: ping timeout"}));
+        EXPECT_GE(clock.elapsed(), c.silence - 600) << "the silence began at the last answer, 0.5 s at most before";
+    }
+}
+
 TEST_F(SocketClientTest, LeavesBySendingItsQueueThenTheDisconnectWithoutBlocking) {
     auto client = MakeClient();
     ASSERT_TRUE(Connect(*client, peer));

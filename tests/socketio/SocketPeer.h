@@ -18,8 +18,8 @@ public:
         process.waitForFinished(3000);
     }
 
-    // Starts the server; gives the reason when it cannot run here, else an empty text.
-    QString Start() {
+    // Starts the server with `options` of server.js; gives the reason when it cannot run here, else an empty text.
+    QString Start(const QStringList& options = {}) {
         const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
         if (node.isEmpty())
             return QStringLiteral("Node.js is not installed, so there is no Socket.IO server to test against");
@@ -28,7 +28,8 @@ public:
             return QStringLiteral("The test server's packages are missing: run `npm ci` in ") + directory.path();
         process.setWorkingDirectory(directory.path());
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(node, {QStringLiteral("server.js"), QStringLiteral("--port"), QStringLiteral("0")});
+        process.start(
+            node, QStringList{QStringLiteral("server.js"), QStringLiteral("--port"), QStringLiteral("0")} + options);
         QElapsedTimer clock;
         clock.start();
         while (!process.canReadLine() && process.state() != QProcess::NotRunning && clock.elapsed() < 10000)

@@ -1,9 +1,9 @@
 // Checks every co_await in src/ against the one trap of GCC 12 that our routines can meet: an object made in
 // the awaited expression by aggregate initialisation, or chosen by a conditional, is destroyed twice when the
 // routine resumes. tests/engine/CoAwaitTest.cpp shows which forms break and which do not. Reading text, this
-// check cannot tell an aggregate from a class or a number from an object, so it refuses the three forms that
-// may make one: a lambda that captures by copy, a braced list, and the conditional operator. Name such a value
-// as a local first.
+// check cannot tell an aggregate from a class or a number from an object, so it refuses the forms that may
+// make one: a lambda that captures by copy, a braced list, the conditional operator, and a type of src/ that
+// declares no constructor (so may be an aggregate) made with parentheses. Name such a value as a local first.
 //   node tools/check/co-await.mjs [ROOT]     exits 1, listing each place, when any co_await breaks the rule
 import { readFileSync, readdirSync } from 'node:fs';
 import { join, relative } from 'node:path';
@@ -39,7 +39,30 @@ function awaited(text, from) {
   return text.slice(from);
 }
 
-function faults(expression) {
+// The body of the braces that open at `from`.
+function body(text, from) {
+  let depth = 0;
+  for (let at = from; at < text.length; ++at) {
+    if (text[at] === '{') ++depth;
+    else if (text[at] === '}' && --depth === 0) return text.slice(from + 1, at);
+  }
+  return text.slice(from + 1);
+}
+
+// The structs and classes that declare no constructor of their own: C++20 makes them with parentheses by
+// aggregate initialisation when they are aggregates, `Holder(Lifetime())` as `Holder{Lifetime()}`.
+function aggregates(texts) {
+  const names = new Set();
+  for (const text of texts) {
+    for (const match of text.matchAll(/(?<!\benum\s+)\b(?:struct|class)\s+(\w+)\s*(?:final\s*)?(?::[^{};()]*)?\{/g)) {
+      const name = match[1];
+      if (!new RegExp(`(?<!~\\s*)\\b${name}\\s*\\(`).test(body(text, match.index + match[0].length - 1))) names.add(name);
+    }
+  }
+  return names;
+}
+
+function faults(expression, aggregate) {
   const found = [];
   for (const lambda of expression.matchAll(/(?<![\w\])>])\s*\[([^\][]*)\]\s*(?:\(|\{|mutable)/g)) {
     const copies = lambda[1].split(',').map((s) => s.trim()).filter((s) => s && !s.startsWith('&') && s !== 'this');
@@ -47,15 +70,19 @@ function faults(expression) {
   }
   if (/[\w)\]>]\s*\{|[(,]\s*\{/.test(expression.replace(/\]\s*(?:\([^)]*\)\s*)?(?:mutable\s*)?\{/g, ']('))) found.push('a braced list');
   if (/\?/.test(expression)) found.push('a conditional operator');
+  for (const made of expression.matchAll(/(?<![\w.]|->)(\w+)\s*(?:<[^<>()]*>\s*)?\(/g)) {
+    if (aggregate.has(made[1])) found.push(`${made[1]}(...), which may be an aggregate`);
+  }
   return found;
 }
 
+const texts = new Map([...sources(join(root, 'src'))].map((path) => [path, code(readFileSync(path, 'utf8'))]));
+const aggregate = aggregates(texts.values());
 let broken = 0;
-for (const path of sources(join(root, 'src'))) {
-  const text = code(readFileSync(path, 'utf8'));
+for (const [path, text] of texts) {
   for (const match of text.matchAll(/\bco_await\b/g)) {
     const expression = awaited(text, match.index + match[0].length);
-    const found = faults(expression);
+    const found = faults(expression, aggregate);
     if (!found.length) continue;
     const line = text.slice(0, match.index).split('\n').length;
     console.error(`${relative(root, path)}:${line}: co_await ${expression.trim().replace(/\s+/g, ' ')}: ${found.join('; ')}`);

@@ -26,6 +26,20 @@ const io = new Server(server, {
     maxHttpBufferSize: 16384,  // bytes of one request body, announced to the client as maxPayload
 });
 
+// `--announce '"pingInterval":N,"pingTimeout":M'` puts other figures, as written, into the handshake that the
+// client reads, while the server goes on pinging every 0.5 s; each pong it then gets is a line "pong".
+const announced = Option("--announce", null);
+if (announced !== null) {
+    const createTransport = io.engine.createTransport.bind(io.engine);
+    io.engine.createTransport = (...args) => {
+        const transport = createTransport(...args);
+        const send = transport.send.bind(transport);
+        transport.send = (packets) => send(packets.map((packet) => packet.type !== "open" ? packet
+            : { ...packet, data: packet.data.replace(/"pingInterval":\d+,"pingTimeout":\d+/, announced) }));
+        return transport;
+    };
+}
+
 io.use((socket, next) => {
     const token = socket.handshake.auth.token;
     if (token === GoodToken)
@@ -70,6 +84,8 @@ io.on("connection", (socket) => {
     socket.on("kick", () => socket.disconnect(true));
     socket.on("disconnect", (reason) => console.log(`disconnect ${reason}`));
     socket.conn.on("close", (reason) => console.log(`closed ${reason}`));
+    if (announced !== null)
+        socket.conn.on("packet", (packet) => packet.type === "pong" && console.log("pong"));
 });
 
 server.listen(Number(Option("--port", "0")), "127.0.0.1", () => console.log(server.address().port));
