@@ -73,6 +73,13 @@ PictureBase {
                     bottom: root.borderBottom * parent.drawn
                 }
                 smooth: root.smooth
+                // Borders that leave no row or no column of the picture between them stretch its middle from
+                // nothing: a gap across the picture. Its size in units is its implicit size, as its border's.
+                readonly property bool noMiddle: status === Image.Ready
+                    && (border.left + border.right >= implicitWidth || border.top + border.bottom >= implicitHeight)
+                onNoMiddleChanged: if (noMiddle) console.warn("Nine-sliced picture " + root.sprite + " of "
+                    + implicitWidth + "x" + implicitHeight + " with borders " + border.left + " " + border.top
+                    + " " + border.right + " " + border.bottom + " has no middle to stretch")
             }
         }
     }

@@ -171,9 +171,9 @@ export class Journey {
   }
 
   // What the QML engine complained of in the app's log: a binding that failed, a component that could not be
-  // made, a type or a property that is missing. A journey leaves none.
+  // made, a type or a property that is missing, a warning of the kit's own QML. A journey leaves none.
   qmlWarnings() {
-    return this.appLog.filter((line) => /\.qml(:\d+)*: |^QML |QQmlComponent|ReferenceError|TypeError/.test(line));
+    return this.appLog.filter((line) => /\.qml(:\d+)*: |^QML |^qml: |QQmlComponent|ReferenceError|TypeError/.test(line));
   }
 
   // The latest one-time password that the server printed for the mobile.
