@@ -38,13 +38,15 @@ PictureBase {
     Component {
         id: wholeWay
         Image {
+            // Smaller steps of the picture only where it is drawn well below its own size, as a small avatar;
+            // such a picture is asked for with them, as a texture of its own.
+            readonly property bool reduced: PictureScale.Reduced(root.sprite, width)
             width: root.width
             height: root.height
-            source: PictureScale.Shown(root.sprite, PictureScale.sharp, root.tint)
+            source: PictureScale.Shown(root.sprite, PictureScale.sharp, root.tint, reduced)
             fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
             smooth: root.smooth
-            // Smaller steps of the picture only where it is drawn well below its own size, as a small avatar.
-            mipmap: width > 0 && sourceSize.width / (PictureScale.sharp ? 2 : 1) > width * 1.5
+            mipmap: reduced
         }
     }
 
