@@ -162,7 +162,7 @@ QQuickTextureFactory* BuiltInPictures::requestTexture(const QString& id, QSize* 
     return new PictureFactory(file, shown, scaled ? shown : QSize(), tint, mipmapped);
 }
 
-QUrl BuiltInPictures::Address(const QUrl& sprite) {
+QUrl BuiltInPictures::Address(const QUrl& sprite, bool mipmapped) {
     const QString path = sprite.path();
     if (sprite.scheme() != QLatin1String("qrc") || !path.startsWith(QLatin1String("/art/")))
         return sprite;
@@ -170,7 +170,7 @@ QUrl BuiltInPictures::Address(const QUrl& sprite) {
     address.setScheme(QStringLiteral("image"));
     address.setHost(QLatin1String(providerName));
     address.setPath(path.mid(4));
-    return address;
+    return mipmapped ? MipmappedAddress(address) : address;
 }
 
 void BuiltInPictures::Install(QQmlEngine& qml) {

@@ -73,8 +73,7 @@ QUrl PictureScale::Sharper(const QUrl& sprite) {
 }
 
 QUrl PictureScale::Shown(const QUrl& sprite, bool sharper, const QColor& tint, bool mipmapped) const {
-    const QUrl tinted = TintedAddress(BuiltInPictures::Address(sharper ? Sharper(sprite) : sprite), tint);
-    return mipmapped ? MipmappedAddress(tinted) : tinted;
+    return TintedAddress(BuiltInPictures::Address(sharper ? Sharper(sprite) : sprite, mipmapped), tint);
 }
 
 bool PictureScale::Reduced(const QUrl& sprite, qreal width) {

@@ -68,9 +68,9 @@ public:
     // The larger file of a built-in picture ("qrc:/art/x.png" gives "qrc:/art/x@2x.png"); any other as it is.
     static QUrl Sharper(const QUrl& sprite);
     Q_INVOKABLE QUrl SharperFile(const QUrl& sprite) const { return Sharper(sprite); }
-    // The address that shows a picture, the larger file or not; a tint other than white multiplies it, and
-    // `mipmapped` gives it smaller steps for drawing it well below its size, where the picture is one that the
-    // app decodes itself (built-in or made at run time); any other is left as it is.
+    // The address that shows a picture, the larger file or not; a tint other than white multiplies it, where the
+    // picture is one that the app decodes itself (built-in or made at run time), and leaves any other as it is.
+    // `mipmapped` gives a built-in picture smaller steps, for drawing it well below its size.
     Q_INVOKABLE QUrl Shown(const QUrl& sprite, bool sharper, const QColor& tint = Qt::white,
                            bool mipmapped = false) const;
     // Whether a built-in picture drawn `width` units wide is drawn well below its size, and wants smaller steps.

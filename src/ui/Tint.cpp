@@ -20,11 +20,7 @@ QUrl TintedAddress(const QUrl& address, const QColor& tint) {
     return WithQueryItem(address, QString(tintKey) + tint.name(QColor::HexRgb).mid(1));
 }
 
-QUrl MipmappedAddress(const QUrl& address) {
-    if (address.scheme() != QLatin1String("image"))
-        return address;
-    return WithQueryItem(address, mipmapKey);
-}
+QUrl MipmappedAddress(const QUrl& address) { return WithQueryItem(address, mipmapKey); }
 
 QString SplitTint(const QString& id, QColor* tint, bool* mipmapped) {
     *tint = Qt::white;

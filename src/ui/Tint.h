@@ -12,9 +12,7 @@
 // A picture's address with a tint. Only pictures that the app decodes itself can be tinted ("image://...");
 // any other address, and any address with white, comes back as it is.
 QUrl TintedAddress(const QUrl& address, const QColor& tint);
-// A picture's address for drawing it with smaller steps (mipmaps), well below its size. Such a picture gets a
-// texture of its own, made with its smaller steps from the start: a texture packed with others, or one already
-// on the graphics card without them, cannot have them made later. Any address but "image://..." as it is.
+// A picture's address for drawing it with smaller steps (mipmaps), for a provider that makes them.
 QUrl MipmappedAddress(const QUrl& address);
 // Splits what an image provider is asked for into the picture's own id, the tint (white where none is) and
 // whether it is drawn with smaller steps.

@@ -118,8 +118,8 @@ TEST(BuiltInPictures, AddressesBuiltInPicturesAlone) {
             << c.sprite;
 }
 
-// A picture's address carries its tint and whether it is drawn with smaller steps, alone or together, and the
-// picture's provider reads both back; pictures the app does not decode keep their addresses.
+// A built-in picture's address carries its tint and whether it is drawn with smaller steps, alone or together,
+// and the picture's provider reads both back. Only built-in pictures are asked for with smaller steps.
 TEST(BuiltInPictures, AddressesCarryTheTintAndTheSmallerStepsTogether) {
     const QUrl hall(QStringLiteral("qrc:/art/lobby/hall.png"));
     const struct {
@@ -129,7 +129,7 @@ TEST(BuiltInPictures, AddressesCarryTheTintAndTheSmallerStepsTogether) {
     } cases[] = {{Qt::white, false, "image://art/lobby/hall@2x.png"},
                  {QColor(0xff, 0x80, 0x00), false, "image://art/lobby/hall@2x.png?tint=ff8000"},
                  {Qt::white, true, "image://art/lobby/hall@2x.png?mipmap"},
-                 {QColor(0xff, 0x80, 0x00), true, "image://art/lobby/hall@2x.png?tint=ff8000&mipmap"}};
+                 {QColor(0xff, 0x80, 0x00), true, "image://art/lobby/hall@2x.png?mipmap&tint=ff8000"}};
     for (const auto& c : cases) {
         const QUrl address = PictureScale::Instance()->Shown(hall, true, c.tint, c.mipmapped);
         EXPECT_EQ(address.toString(), QLatin1String(c.address));
@@ -140,6 +140,8 @@ TEST(BuiltInPictures, AddressesCarryTheTintAndTheSmallerStepsTogether) {
         EXPECT_EQ(tint.rgb(), c.tint.rgb()) << c.address;
         EXPECT_EQ(mipmapped, c.mipmapped) << c.address;
     }
-    const QUrl elsewhere(QStringLiteral("https://cdn.example.com/avatar.png"));
-    EXPECT_EQ(PictureScale::Instance()->Shown(elsewhere, true, Qt::red, true), elsewhere);
+    for (const char* elsewhere : {"https://cdn.example.com/avatar.png", "image://zorvik/7"})
+        EXPECT_EQ(PictureScale::Instance()->Shown(QUrl(QLatin1String(elsewhere)), true, Qt::white, true),
+                  QUrl(QLatin1String(elsewhere)))
+            << elsewhere;
 }
