@@ -13,8 +13,8 @@ Everything here is made by \`node assets/build.mjs --out DIR\` (after \`npm ci -
   pixel a unit: a 200 × 80 button is a 200 × 80 PNG and a 400 × 160 one. Name the first and show it at its size in
   units; Qt's picture loader takes the @2x one on a denser screen, as a picture of the same size in units.
 - **9-slice.** Where a border is given (left top right bottom, in units), keep that border and stretch the middle
-  (\`BorderImage\` borders are the same numbers, for either file). A border equal to half the height means the
-  picture stretches only sideways.
+  (\`BorderImage\` borders are the same numbers, for either file). Borders always leave a row and a column
+  between them: a picture that should stretch only sideways keeps a short straight middle for the slices.
 - **Depth is baked.** Shadows, glows and rim lights are in the pictures, so most pictures carry a margin of
   shadow around the shape; the use column says where it matters.
 - **Frames** \`name_NN.png\` run from \`_00\`; play them in order.

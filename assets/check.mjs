@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Checks a built asset folder against CATALOG.md: every output exists, every PNG is its size in units and
-// its @2x twice that, every WAV peaks below -1 dBFS and every loop starts and ends near silence.
+// its @2x twice that, every nine-sliced one has a middle to stretch, every WAV peaks below -1 dBFS and every
+// loop starts and ends near silence.
 //
 //   node assets/check.mjs DIR
 import { existsSync, openSync, readSync, closeSync, readFileSync } from 'node:fs';
@@ -43,6 +44,14 @@ function checkPicture(file, w, h) {
   }
 }
 
+// A nine-sliced picture keeps at least one row and one column between its borders, in either file: with none,
+// its stretched middle is drawn from nothing and shows as a gap across the picture.
+function checkSlices(file, w, h, border) {
+  const [left, top, right, bottom] = border.split(' ').map(Number);
+  if (left + right >= w) fail(file, `borders ${left} + ${right} leave no column of its ${w} units to stretch`);
+  if (top + bottom >= h) fail(file, `borders ${top} + ${bottom} leave no row of its ${h} units to stretch`);
+}
+
 function checkSound(file, loop) {
   const path = join(dir, file);
   if (!existsSync(path)) return fail(file, 'missing');
@@ -76,10 +85,10 @@ function checkSound(file, loop) {
 
 for (const line of catalog.split('\n')) {
   let m;
-  if ((m = /^\| `([a-z_]+\/[a-z0-9_]+?)(_NN)?\.png`(?: × (\d+))? \| (\d+) × (\d+) \|/.exec(line))) {
-    const [, stem, seq, count, w, h] = m;
+  if ((m = /^\| `([a-z_]+\/[a-z0-9_]+?)(_NN)?\.png`(?: × (\d+))? \| (\d+) × (\d+) \| (?:([\d ]+?)|–) \|/.exec(line))) {
+    const [, stem, seq, count, w, h, border] = m;
     const files = seq ? Array.from({ length: +count }, (_, i) => `${stem}_${String(i).padStart(2, '0')}.png`) : [`${stem}.png`];
-    for (const f of files) checkPicture(f, +w, +h), checked++;
+    for (const f of files) checkPicture(f, +w, +h), (border && checkSlices(f, +w, +h, border)), checked++;
   } else if ((m = /^\| `(sounds\/[a-z0-9_]+\.wav)` \| (loop|effect) \|/.exec(line))) {
     checkSound(m[1], m[2] === 'loop');
     checked++;

@@ -194,9 +194,11 @@ function toggle(on) {
   return d;
 }
 
+// 30 high with a border of 14: its ends are half circles joined by two units of straight edge, which is what
+// the slices stretch.
 function progress(fill) {
-  const d = new Doc(200, 28);
-  const shape = box(2, 3, 196, 22, 11);
+  const d = new Doc(200, 30);
+  const shape = box(2, 3, 196, 24, 11);
   if (!fill) {
     d.add(el('path', { d: shape(0), fill: '#0B061C', filter: d.innerShadow({ dy: 2, blur: 2, opacity: 0.9 }) }));
     d.add(el('path', { d: shape(0.5), fill: 'none', stroke: Palette.goldDark, 'stroke-width': 1, opacity: 0.8 }));
@@ -207,9 +209,11 @@ function progress(fill) {
   return d;
 }
 
+// 56 high with a border of 26, as most plates are shown: four units of straight edge between the ends' half
+// circles are what the slices stretch.
 function amountPlate() {
-  const d = new Doc(200, 52);
-  const shape = box(3, 3, 194, 46, 23);
+  const d = new Doc(200, 56);
+  const shape = box(3, 3, 194, 50, 23);
   d.add(el('path', { d: shape(0), fill: d.linear([[0, '#0C061E'], [1, '#22103A']], 90), filter: d.innerShadow({ dy: 3, blur: 2, opacity: 0.8 }) }));
   d.add(el('path', { d: shape(0.75), fill: 'none', stroke: d.linear([[0, Palette.goldLight], [1, Palette.goldDark]], 90), 'stroke-width': 1.5 }));
   return d;
@@ -398,11 +402,11 @@ export function pictures() {
     ['secondary', 'secondary button (violet, gold frame)'],
     ['danger', 'danger button (red: exit, logout, confirm a loss)'],
   ])
-    for (const st of states) buttons.push(kit(`button_${mat}_${st}`, 200, 80, [40, 40, 40, 40], `${use}, ${st}; 6-unit shadow margin`, () => button(mat, st)));
+    for (const st of states) buttons.push(kit(`button_${mat}_${st}`, 200, 80, [40, 38, 40, 38], `${use}, ${st}; 6-unit shadow margin`, () => button(mat, st)));
   return [
     kit('panel', 240, 240, [64, 64, 64, 64], 'panel body with gold frame and corner filigree; 12-unit shadow margin, content from 28 inside', panel),
     kit('panel_inner', 120, 120, [24, 24, 24, 24], 'sunken well inside a panel for lists and forms', panelInner),
-    kit('title_bar', 400, 72, [60, 36, 60, 36], 'panel title bar; title centred, close button at the right end', titleBar),
+    kit('title_bar', 400, 72, [60, 34, 60, 34], 'panel title bar; title centred, close button at the right end', titleBar),
     { area: A, name: 'button_close', w: 72, h: 72, use: 'close button of every panel (red gem, white cross)', draw: closeButton },
     ...buttons,
     kit('tab_on', 220, 72, [28, 28, 28, 28], 'tab, selected (left column of cashier and account panels)', () => tab(true)),
@@ -415,9 +419,9 @@ export function pictures() {
     kit('spinner', 96, 96, null, 'loader spinner; turn clockwise', spinner),
     kit('toggle_on', 112, 56, null, 'switch, on', () => toggle(true)),
     kit('toggle_off', 112, 56, null, 'switch, off', () => toggle(false)),
-    kit('progress_track', 200, 28, [14, 14, 14, 14], 'progress bar track (splash, loaders)', () => progress(false)),
-    kit('progress_fill', 200, 28, [14, 14, 14, 14], 'progress bar fill; lay over the track', () => progress(true)),
-    kit('amount_plate', 200, 52, [26, 26, 26, 26], 'sunken pill behind an amount; leave 44 at the left for its icon', amountPlate),
+    kit('progress_track', 200, 30, [14, 14, 14, 14], 'progress bar track (splash, loaders)', () => progress(false)),
+    kit('progress_fill', 200, 30, [14, 14, 14, 14], 'progress bar fill; lay over the track', () => progress(true)),
+    kit('amount_plate', 200, 56, [26, 26, 26, 26], 'sunken pill behind an amount; leave 44 at the left for its icon', amountPlate),
     kit('menu_panel', 160, 160, [32, 32, 32, 32], 'slide-in "more" menu body', menuPanel),
     kit('button_round', 88, 88, null, 'round plate for an icon button; the 64-unit icon goes in its centre', () => roundButton(false)),
     kit('button_round_pressed', 88, 88, null, 'round plate, pressed (icon 2 units lower)', () => roundButton(true)),

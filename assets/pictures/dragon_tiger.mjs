@@ -268,8 +268,8 @@ function winBorder() {
 
 // Light, for the panel to multiply by each side's fill colour.
 function shareBar() {
-  const d = new Doc(200, 24);
-  const shape = box(1, 2, 198, 20, 10);
+  const d = new Doc(200, 26);
+  const shape = box(1, 2, 198, 22, 10);
   d.add(el('path', { d: shape(0), fill: d.linear([[0, '#E4E4E4'], [0.45, '#D2D2D2'], [1, '#7A7A7A']], 90) }));
   d.add(el('path', { d: box(6, 4, 188, 5, 2.5)(0), fill: '#FFFFFF', opacity: 0.55 }));
   return d;
@@ -316,7 +316,7 @@ export function pictures() {
     p('result_tie', 56, 56, 'result chip, Tie ("Tie")', () => resultChip('tie')),
     p('badge_new', 48, 22, '"NEW" badge on the newest result chip (top right corner)', badgeNew),
     p('history_strip', 400, 72, 'result strip background', () => strip(400, 72, 30), [30, 30, 30, 30]),
-    p('seat_plate', 160, 40, 'plate under a seat avatar for the player id', () => strip(160, 40, 20), [20, 20, 20, 20]),
+    p('seat_plate', 160, 42, 'plate under a seat avatar for the player id', () => strip(160, 42, 20), [20, 20, 20, 20]),
     p('seat_badge_top', 48, 48, 'crown badge of the top seat on each side', seatBadge),
     p('icon_players', 64, 64, 'other players count', playersIcon),
     p('intro_frame_dragon', 360, 440, 'intro: framed Dragon portrait (slides in from the left)', () => introFrame('dragon')),
@@ -334,7 +334,7 @@ export function pictures() {
     p('card_history_dragon', 84, 110, 'card history entry, Dragon side background', () => cardHistoryBack('dragon'), [14, 14, 14, 14]),
     p('card_history_tiger', 84, 110, 'card history entry, Tiger side background', () => cardHistoryBack('tiger'), [14, 14, 14, 14]),
     p('card_history_win', 84, 110, "card history entry, the winner's border", winBorder, [14, 14, 14, 14]),
-    p('share_bar', 200, 24, 'share bar, light: tinted by the side\'s fill colour (Dragon fills from the left, Tiger from the right)', shareBar, [12, 12, 12, 12]),
+    p('share_bar', 200, 26, 'share bar, light: tinted by the side\'s fill colour (Dragon fills from the left, Tiger from the right)', shareBar, [12, 12, 12, 12]),
     p('chip_tray', 600, 112, 'tray under the chip strip', chipTray, [40, 40, 40, 40]),
     p('chip_arrow', 48, 48, 'chip strip navigation arrow (points right; turn it for back)', chipArrow),
     p('chip_glow', 120, 120, 'ring of light behind the selected chip', chipGlow),

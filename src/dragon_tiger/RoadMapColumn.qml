@@ -16,7 +16,7 @@ SceneObject {
 
     component Cell: SceneObject {
         size: Qt.size(38, 38)
-        Image { anchors.fill: parent; source: Theme.shown(Theme.art("dragon_tiger/road_cell")); smooth: true; mipmap: true }
+        Image { anchors.fill: parent; source: Theme.shownMipmapped(Theme.art("dragon_tiger/road_cell")); smooth: true; mipmap: true }
         Picture { name: "Result"; fill: true; preserveAspect: true }
         Label { fill: true; text: ""; bold: true; active: false }  // sized from the cell by the controller
     }

@@ -666,7 +666,7 @@ SceneObject {
         id: cell
         size: Qt.size(48, 48)
         sprite: Theme.art("soarix/road_cell")
-        Image { anchors.fill: parent; source: Theme.shown(cell.sprite); mipmap: true }
+        Image { anchors.fill: parent; source: Theme.shownMipmapped(cell.sprite); mipmap: true }
         PictureBase {
             id: dot
             name: "Dot"

@@ -94,8 +94,8 @@ private:
 // anew, as after the graphics resources were lost.
 class PictureFactory : public QQuickTextureFactory {
 public:
-    PictureFactory(QString file, QSize size, QSize scaledTo, QColor tint)
-        : file(std::move(file)), size(size), scaledTo(scaledTo), tint(tint) {
+    PictureFactory(QString file, QSize size, QSize scaledTo, QColor tint, bool mipmapped)
+        : file(std::move(file)), size(size), scaledTo(scaledTo), tint(tint), mipmapped(mipmapped) {
         ++decodesInFlight;
         Decoders().start([decoding = decoding, file = this->file, scaledTo, tint] {
             decoding->Finish(Decode(file, scaledTo, tint));
@@ -108,7 +108,11 @@ public:
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
         const QImage image = TakeImage();
-        return image.isNull() ? nullptr : window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+        if (image.isNull())
+            return nullptr;
+        // Packed with others, a picture draws with them at one go; one drawn with smaller steps has its own.
+        return window->createTextureFromImage(
+            image, mipmapped ? QQuickWindow::TextureHasMipmaps : QQuickWindow::TextureCanUseAtlas);
     }
     QSize textureSize() const override { return size; }
     int textureByteCount() const override { return size.width() * size.height() * 4; }
@@ -133,6 +137,7 @@ private:
     const QSize size;
     const QSize scaledTo;
     const QColor tint;
+    const bool mipmapped;
     mutable QMutex mutex;
     mutable std::shared_ptr<Decoding> decoding = std::make_shared<Decoding>();
 };
@@ -141,7 +146,8 @@ private:
 
 QQuickTextureFactory* BuiltInPictures::requestTexture(const QString& id, QSize* size, const QSize& requestedSize) {
     QColor tint;
-    const QString file = QDir::cleanPath(QStringLiteral(":/art/") + SplitTint(id, &tint));
+    bool mipmapped = false;
+    const QString file = QDir::cleanPath(QStringLiteral(":/art/") + SplitTint(id, &tint, &mipmapped));
     QSize shown = QImageReader(file).size();
     if (!file.startsWith(QLatin1String(":/art/")) || !shown.isValid()) {
         qWarning().noquote() << "No built-in picture" << id;
@@ -153,10 +159,10 @@ QQuickTextureFactory* BuiltInPictures::requestTexture(const QString& id, QSize* 
                              requestedSize.height() > 0 ? requestedSize.height() : shown.height(), Qt::KeepAspectRatio);
     if (size)
         *size = shown;
-    return new PictureFactory(file, shown, scaled ? shown : QSize(), tint);
+    return new PictureFactory(file, shown, scaled ? shown : QSize(), tint, mipmapped);
 }
 
-QUrl BuiltInPictures::Address(const QUrl& sprite) {
+QUrl BuiltInPictures::Address(const QUrl& sprite, bool mipmapped) {
     const QString path = sprite.path();
     if (sprite.scheme() != QLatin1String("qrc") || !path.startsWith(QLatin1String("/art/")))
         return sprite;
@@ -164,7 +170,7 @@ QUrl BuiltInPictures::Address(const QUrl& sprite) {
     address.setScheme(QStringLiteral("image"));
     address.setHost(QLatin1String(providerName));
     address.setPath(path.mid(4));
-    return address;
+    return mipmapped ? MipmappedAddress(address) : address;
 }
 
 void BuiltInPictures::Install(QQmlEngine& qml) {

@@ -14,8 +14,10 @@ public:
     QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
 
     // The address that shows a built-in picture ("qrc:/art/x.png" gives "image://art/x.png"); any other
-    // picture's address as it is.
-    static QUrl Address(const QUrl& sprite);
+    // picture's address as it is. A picture `mipmapped`, drawn with smaller steps well below its size, is asked
+    // for by an address of its own ("image://art/x.png?mipmap") and gets a texture of its own, made with them:
+    // a texture packed with others, or one already on the graphics card without them, cannot have them made.
+    static QUrl Address(const QUrl& sprite, bool mipmapped = false);
     // Lets the QML engine show built-in pictures by their addresses.
     static void Install(QQmlEngine& qml);
 };

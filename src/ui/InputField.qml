@@ -22,7 +22,7 @@ InputFieldBase {
         visible: root.icon !== ""
         anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
         width: 40; height: 40
-        source: root.icon !== "" ? Theme.shown(Theme.art(root.icon)) : ""
+        source: root.icon !== "" ? Theme.shownMipmapped(Theme.art(root.icon)) : ""
         fillMode: Image.PreserveAspectFit
         mipmap: true
     }

@@ -38,7 +38,7 @@ SceneObject {
             pivot: Qt.point(0.5, 0.5)
             position: Qt.point(0, -14)
             size: Qt.size(Math.min(520, root.bodySize.width - 180), 72)
-            borderLeft: 60; borderRight: 60; borderTop: 36; borderBottom: 36
+            borderLeft: 60; borderRight: 60; borderTop: 34; borderBottom: 34
             sprite: Theme.art("common/title_bar")
             Label {
                 fill: true

@@ -3,6 +3,7 @@
 #include "ui/BuiltInPictures.h"
 #include "ui/Tint.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -71,8 +72,18 @@ QUrl PictureScale::Sharper(const QUrl& sprite) {
     return sharper;
 }
 
-QUrl PictureScale::Shown(const QUrl& sprite, bool sharper, const QColor& tint) const {
-    return TintedAddress(BuiltInPictures::Address(sharper ? Sharper(sprite) : sprite), tint);
+QUrl PictureScale::Shown(const QUrl& sprite, bool sharper, const QColor& tint, bool mipmapped) const {
+    return TintedAddress(BuiltInPictures::Address(sharper ? Sharper(sprite) : sprite, mipmapped), tint);
+}
+
+bool PictureScale::Reduced(const QUrl& sprite, qreal width) {
+    const QString path = sprite.path();
+    if (width <= 0 || sprite.scheme() != QLatin1String("qrc") || !path.startsWith(QLatin1String("/art/")))
+        return false;
+    auto known = widths.constFind(path);
+    if (known == widths.cend())
+        known = widths.insert(path, QImageReader(u':' + path).size().width());
+    return *known > width * 1.5;
 }
 
 void PictureScale::SetPixelsPerUnit(double pixels) {

@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 
 #include <QColor>
+#include <QHash>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -69,7 +70,12 @@ public:
     Q_INVOKABLE QUrl SharperFile(const QUrl& sprite) const { return Sharper(sprite); }
     // The address that shows a picture, the larger file or not; a tint other than white multiplies it, where the
     // picture is one that the app decodes itself (built-in or made at run time), and leaves any other as it is.
-    Q_INVOKABLE QUrl Shown(const QUrl& sprite, bool sharper, const QColor& tint = Qt::white) const;
+    // `mipmapped` gives a built-in picture smaller steps, for drawing it well below its size.
+    Q_INVOKABLE QUrl Shown(const QUrl& sprite, bool sharper, const QColor& tint = Qt::white,
+                           bool mipmapped = false) const;
+    // Whether a built-in picture drawn `width` units wide is drawn well below its size, and wants smaller steps.
+    // Read from its file's header, before the picture is shown: the address to show it by depends on it.
+    Q_INVOKABLE bool Reduced(const QUrl& sprite, qreal width);
 
 signals:
     void sharpChanged();
@@ -77,4 +83,5 @@ signals:
 private:
     PictureScale() = default;
     bool sharp = false;
+    QHash<QString, int> widths;  // built-in pictures' widths in units, by file
 };

@@ -38,13 +38,15 @@ PictureBase {
     Component {
         id: wholeWay
         Image {
+            // Smaller steps of the picture only where it is drawn well below its own size, as a small avatar;
+            // such a picture is asked for with them, as a texture of its own.
+            readonly property bool reduced: PictureScale.Reduced(root.sprite, width)
             width: root.width
             height: root.height
-            source: PictureScale.Shown(root.sprite, PictureScale.sharp, root.tint)
+            source: PictureScale.Shown(root.sprite, PictureScale.sharp, root.tint, reduced)
             fillMode: root.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
             smooth: root.smooth
-            // Smaller steps of the picture only where it is drawn well below its own size, as a small avatar.
-            mipmap: width > 0 && sourceSize.width / (PictureScale.sharp ? 2 : 1) > width * 1.5
+            mipmap: reduced
         }
     }
 
@@ -73,6 +75,13 @@ PictureBase {
                     bottom: root.borderBottom * parent.drawn
                 }
                 smooth: root.smooth
+                // Borders that leave no row or no column of the picture between them stretch its middle from
+                // nothing: a gap across the picture. Its size in units is its implicit size, as its border's.
+                readonly property bool noMiddle: status === Image.Ready
+                    && (border.left + border.right >= implicitWidth || border.top + border.bottom >= implicitHeight)
+                onNoMiddleChanged: if (noMiddle) console.warn("Nine-sliced picture " + root.sprite + " of "
+                    + implicitWidth + "x" + implicitHeight + " with borders " + border.left + " " + border.top
+                    + " " + border.right + " " + border.bottom + " has no middle to stretch")
             }
         }
     }

@@ -40,6 +40,8 @@ QtObject {
     // The address that shows a picture: the larger of a built-in picture's two files where the canvas is scaled
     // up, decoded off the main thread.
     function shown(sprite) { return PictureScale.Shown(sprite, PictureScale.sharp) }
+    // The same, for an Image drawn with `mipmap: true`: the picture then comes with its smaller steps.
+    function shownMipmapped(sprite) { return PictureScale.Shown(sprite, PictureScale.sharp, "white", true) }
     // A nine-sliced picture's larger file goes through Qt's own loader, which keeps its border in canvas units.
     function shownSliced(sprite) { return PictureScale.sharp ? PictureScale.SharperFile(sprite) : PictureScale.Shown(sprite, false) }
     // The player's avatar until a picture of their own arrives, the same in the lobby and at both tables.

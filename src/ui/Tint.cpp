@@ -2,29 +2,41 @@
 
 namespace {
 
-// The query of a tinted picture's address: "tint=rrggbb".
+// The query of a picture's address: "tint=rrggbb", "mipmap", or both joined by "&".
 constexpr QLatin1StringView tintKey("tint=");
+constexpr QLatin1StringView mipmapKey("mipmap");
+
+QUrl WithQueryItem(const QUrl& address, const QString& item) {
+    QUrl added = address;
+    added.setQuery(address.hasQuery() ? address.query() + u'&' + item : item);
+    return added;
+}
 
 }  // namespace
 
 QUrl TintedAddress(const QUrl& address, const QColor& tint) {
     if (address.scheme() != QLatin1String("image") || !tint.isValid() || tint.rgb() == QColor(Qt::white).rgb())
         return address;
-    QUrl tinted = address;
-    tinted.setQuery(QString(tintKey) + tint.name(QColor::HexRgb).mid(1));
-    return tinted;
+    return WithQueryItem(address, QString(tintKey) + tint.name(QColor::HexRgb).mid(1));
 }
 
-QString SplitTint(const QString& id, QColor* tint) {
+QUrl MipmappedAddress(const QUrl& address) { return WithQueryItem(address, mipmapKey); }
+
+QString SplitTint(const QString& id, QColor* tint, bool* mipmapped) {
     *tint = Qt::white;
+    if (mipmapped)
+        *mipmapped = false;
     const qsizetype at = id.lastIndexOf(u'?');
     if (at < 0)
         return id;
-    const QStringView query = QStringView(id).mid(at + 1);
-    if (query.startsWith(tintKey)) {
-        const QColor asked = QColor::fromString(u'#' + query.mid(tintKey.size()).toString());
-        if (asked.isValid())
-            *tint = asked;
+    for (const QStringView item : QStringView(id).mid(at + 1).split(u'&')) {
+        if (item.startsWith(tintKey)) {
+            const QColor asked = QColor::fromString(u'#' + item.mid(tintKey.size()).toString());
+            if (asked.isValid())
+                *tint = asked;
+        } else if (item == mipmapKey && mipmapped) {
+            *mipmapped = true;
+        }
     }
     return id.left(at);
 }

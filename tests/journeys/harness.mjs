@@ -180,10 +180,12 @@ export class Journey {
     await this.scene(scene);
   }
 
-  // What the QML engine complained of in the app's log: a binding that failed, a component that could not be
-  // made, a type or a property that is missing. A journey leaves none.
+  // What the QML engine or the scene graph complained of in the app's log: a binding that failed, a component
+  // that could not be made, a type or a property that is missing, a warning of the kit's own QML, a texture or a
+  // node that could not be drawn as asked. A journey leaves none.
   qmlWarnings() {
-    return this.appLog.filter((line) => /\.qml(:\d+)*: |^QML |QQmlComponent|ReferenceError|TypeError/.test(line));
+    return this.appLog.filter((line) =>
+      /\.qml(:\d+)*: |^QML |^qml: |QQmlComponent|ReferenceError|TypeError|\bQSG\w*: |^QRhi\w*:|^qt\.(scenegraph|rhi)\./.test(line));
   }
 
   // The latest one-time password that the server printed for the mobile.

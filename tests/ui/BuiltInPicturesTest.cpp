@@ -1,4 +1,6 @@
 #include "ui/BuiltInPictures.h"
+#include "ui/Picture.h"
+#include "ui/Tint.h"
 
 #include "base/AssetFile.h"
 
@@ -114,4 +116,32 @@ TEST(BuiltInPictures, AddressesBuiltInPicturesAlone) {
     for (const auto& c : cases)
         EXPECT_EQ(BuiltInPictures::Address(QUrl(QLatin1String(c.sprite))).toString(), QLatin1String(c.address))
             << c.sprite;
+}
+
+// A built-in picture's address carries its tint and whether it is drawn with smaller steps, alone or together,
+// and the picture's provider reads both back. Only built-in pictures are asked for with smaller steps.
+TEST(BuiltInPictures, AddressesCarryTheTintAndTheSmallerStepsTogether) {
+    const QUrl hall(QStringLiteral("qrc:/art/lobby/hall.png"));
+    const struct {
+        QColor tint;
+        bool mipmapped;
+        const char* address;
+    } cases[] = {{Qt::white, false, "image://art/lobby/hall@2x.png"},
+                 {QColor(0xff, 0x80, 0x00), false, "image://art/lobby/hall@2x.png?tint=ff8000"},
+                 {Qt::white, true, "image://art/lobby/hall@2x.png?mipmap"},
+                 {QColor(0xff, 0x80, 0x00), true, "image://art/lobby/hall@2x.png?mipmap&tint=ff8000"}};
+    for (const auto& c : cases) {
+        const QUrl address = PictureScale::Instance()->Shown(hall, true, c.tint, c.mipmapped);
+        EXPECT_EQ(address.toString(), QLatin1String(c.address));
+        QColor tint;
+        bool mipmapped = !c.mipmapped;
+        const QString id = address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+        EXPECT_EQ(SplitTint(id, &tint, &mipmapped), QStringLiteral("lobby/hall@2x.png")) << c.address;
+        EXPECT_EQ(tint.rgb(), c.tint.rgb()) << c.address;
+        EXPECT_EQ(mipmapped, c.mipmapped) << c.address;
+    }
+    for (const char* elsewhere : {"https://cdn.example.com/avatar.png", "image://zorvik/7"})
+        EXPECT_EQ(PictureScale::Instance()->Shown(QUrl(QLatin1String(elsewhere)), true, Qt::white, true),
+                  QUrl(QLatin1String(elsewhere)))
+            << elsewhere;
 }

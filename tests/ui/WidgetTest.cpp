@@ -12,6 +12,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(Zorvik_UiPlugin)
 
 namespace {
@@ -253,6 +255,49 @@ TEST_F(WidgetTest, APictureDrawsWholeFilledSlicedOrSolid) {
     shot = window->grabWindow();
     EXPECT_EQ(shownAt(shot, 215), QColor(Qt::red));
     EXPECT_EQ(shownAt(shot, 240), QColor(Qt::black));
+}
+
+QStringList& Warnings() {
+    static QStringList warnings;
+    return warnings;
+}
+
+// Borders that leave no row or no column of a nine-sliced picture between them stretch its middle from nothing,
+// which shows as a gap across the picture; the picture says so, and a play-through fails on it.
+TEST_F(WidgetTest, ASlicedPictureWarnsOfBordersThatLeaveItNoMiddle) {
+    const struct {
+        const char* name;
+        const char* borders;
+        bool warns;
+    } cases[] = {{"fits", "border: 8", false},
+                 {"one_row_left", "borderLeft: 4; borderRight: 4; borderTop: 9; borderBottom: 10", false},
+                 {"no_row", "borderLeft: 4; borderRight: 4; borderTop: 10; borderBottom: 10", true},
+                 {"no_column", "borderLeft: 20; borderRight: 20; borderTop: 4; borderBottom: 4", true}};
+    QImage plate(40, 20, QImage::Format_RGB32);
+    plate.fill(Qt::darkBlue);
+    QByteArray pictures;
+    for (const auto& c : cases) {
+        const QString file = directory.filePath(QLatin1String(c.name) + QStringLiteral(".png"));
+        ASSERT_TRUE(plate.save(file));
+        pictures += "Picture { size: Qt.size(120, 60); " + QByteArray(c.borders) + "; sprite: \"" +
+                    QUrl::fromLocalFile(file).toEncoded() + "\" }\n";
+    }
+    Warnings().clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                Warnings() << text;
+        });
+    Build(pictures);
+    Step();
+    qInstallMessageHandler(previous);
+    for (const auto& c : cases) {
+        const QString file = QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".png ");
+        const bool warned = std::any_of(Warnings().cbegin(), Warnings().cend(), [&](const QString& warning) {
+            return warning.contains(file) && warning.contains(QLatin1String("no middle"));
+        });
+        EXPECT_EQ(warned, c.warns) << c.name << ": " << Warnings().join(u'\n').toStdString();
+    }
 }
 
 // A picture's colour multiplies it, whichever way it is drawn: white leaves it as it is, alpha fades it.
