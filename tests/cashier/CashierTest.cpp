@@ -414,10 +414,11 @@ TEST_F(CashierTest, AWithdrawalWhoseAnswerIsLostAfterItWentOutShowsTheServersFig
         chipOut->amountInput->SetText("100");
         chipOut->withdrawButton->Click();
         ASSERT_TRUE(StepUntil([this] { return !chipOut->isWithdrawing; })) << c.what;
-        EXPECT_TRUE(StepUntil([&] { return chipOut->totalBalanceText->Text() == QString::number(total); }))
-            << c.what << ": the panel still shows " << chipOut->totalBalanceText->Text().toStdString();
+        // Read before the reload is waited for: the message goes in its own time.
         EXPECT_EQ(Shown(), "Could not confirm the withdrawal. Please check your records before trying again.")
             << c.what;
+        EXPECT_TRUE(StepUntil([&] { return chipOut->totalBalanceText->Text() == QString::number(total); }))
+            << c.what << ": the panel still shows " << chipOut->totalBalanceText->Text().toStdString();
         EXPECT_EQ(chipOut->amountInput->Text(), "") << c.what;
         EXPECT_TRUE(chipOut->withdrawButton->Interactable()) << c.what;
     }
