@@ -167,19 +167,29 @@ bool Seen(const SceneObject* object) {
     return true;
 }
 
-TEST_F(AccountPanelsTest, APopupOverAPopupShowsOnlyTheFrontCloseButton) {
+TEST_F(AccountPanelsTest, APopupOverAPopupShowsOnlyTheFrontTitleAndCloseButton) {
     profile->OpenProfilePanel();
     ProfileEditor& editor = profile->editor;
+    const auto title = [](const SceneObject* popup) {
+        const auto* header = popup->FindInChildren<PanelHeader>(true);
+        return header ? header->titleBar.data() : nullptr;
+    };
+    SceneObject* profileTitle = title(profile->profilePanel);
+    ASSERT_TRUE(profileTitle);
     editor.OpenAvatarSelectionPopup();
     Step();
     EXPECT_TRUE(Seen(editor.avatarPopupCloseButton));
+    EXPECT_TRUE(Seen(title(editor.avatarSelectionPopup)));
     EXPECT_FALSE(Seen(profile->profileCloseButton)) << "the profile's close button hides behind the avatars";
+    EXPECT_FALSE(Seen(profileTitle)) << "and so does its title, which would stand out above the front one";
     editor.CloseAvatarSelectionPopup();
     Step();
     EXPECT_TRUE(Seen(profile->profileCloseButton)) << "and comes back once they close";
+    EXPECT_TRUE(Seen(profileTitle));
     profile->OpenBonusPopup();
     Step();
     EXPECT_FALSE(Seen(profile->profileCloseButton));
+    EXPECT_FALSE(Seen(profileTitle));
 }
 
 // The message lies clear of the popup's title bar, and with the keyboard up clear of the input being edited.
