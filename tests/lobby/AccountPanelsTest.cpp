@@ -475,6 +475,8 @@ TEST_F(AccountPanelsTest, TheReferralCodeIsCopiedAndSharedWhole) {
 
     referral->copyButton->Click();
     EXPECT_EQ(phone.clipboard, "ZV&7 Q");
+    EXPECT_EQ(Message(), "Referral code copied.") << "the tap says that it copied";
+    EXPECT_TRUE(profile->commonErrorPopup->IsShown());
     referral->whatsappButton->Click();
     ASSERT_EQ(phone.opened.size(), 1);
     const QString text = QUrlQuery(phone.opened[0]).queryItemValue("text", QUrl::FullyDecoded);
