@@ -216,6 +216,9 @@ TEST_F(AccountPanelsTest, TheMessageHidesNeitherTheTitleBarNorTheEditedInput) {
         ASSERT_TRUE(profile->commonErrorPopup->IsShown());
         EXPECT_FALSE(message->WindowRect().intersects(input->WindowRect()))
             << input->Name().toStdString() << " is covered while it is edited";
+        EXPECT_FALSE(message->WindowRect().intersects(header->WindowRect()))
+            << "the title bar is covered while " << input->Name().toStdString() << " is edited";
+        EXPECT_FALSE(message->WindowRect().intersects(binding.sendOtpButton->WindowRect())) << "the OTP button";
         EXPECT_LE(message->WindowRect().bottom(), 320) << "the message lies above the keyboard";
         input->ReportFocus(false);
         phone.HideKeyboard();
