@@ -6,6 +6,7 @@
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/PanelHeader.h"
+#include "ui/Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,8 +127,14 @@ void ToastPlacement::AfterFrame() {
             keep(button->WindowRect(), everything);
     }
     for (const Label* label : front->FindAllInChildren<Label>(false)) {
-        if (label->KeepClear() && !label->Text().trimmed().isEmpty() && Seen(label) && !toast->isAncestorOf(label))
-            keep(label->WindowRect(), everything);
+        if (!label->KeepClear() || label->Text().trimmed().isEmpty() || !Seen(label) || toast->isAncestorOf(label))
+            continue;
+        // A figure on a plate of its own (a balance, an amount) keeps its plate clear with it.
+        const SceneObject* plate = label->Parent();
+        const bool onPlate =
+            qobject_cast<const Picture*>(plate) &&
+            plate->WindowRect().width() * plate->WindowRect().height() <= window.width() * window.height() / 16;
+        keep(onPlate ? plate->WindowRect() : label->WindowRect(), everything);
     }
 
     const double centre = window.center().x();
