@@ -99,13 +99,18 @@ void ToastPlacement::AfterFrame() {
     if (!keyboard.isEmpty())
         room.setBottom(std::min(room.bottom(), keyboard.top() - around));
 
-    // The widest message that the room takes, then narrower ones on more lines.
-    std::vector<QSizeF> sizes;
+    // The widest message that the room takes, then narrower ones on more lines; laid out once a text and room.
     const float widestFitting = std::min<float>(widest, float(room.width() / pixelsPerUnit));
-    const float step = (widestFitting - narrowest) / 3;
-    for (float width = widestFitting; sizes.empty() || width > narrowest - 0.5f; width -= std::max(step, 1.0f)) {
-        const double height = std::max<double>(minimumHeight, text->WrappedHeight(width - sideRoom) + textRoom);
-        sizes.emplace_back(width * pixelsPerUnit, height * pixelsPerUnit);
+    if (sizedText != text->Text() || sizedWidth != widestFitting || sizedScale != pixelsPerUnit) {
+        sizedText = text->Text();
+        sizedWidth = widestFitting;
+        sizedScale = pixelsPerUnit;
+        sizes.clear();
+        const float step = std::max((widestFitting - narrowest) / 3, 1.0f);
+        for (float width = widestFitting; sizes.empty() || width > narrowest - 0.5f; width -= step) {
+            const double height = std::max<double>(minimumHeight, text->WrappedHeight(width - sideRoom) + textRoom);
+            sizes.emplace_back(width * pixelsPerUnit, height * pixelsPerUnit);
+        }
     }
 
     const SceneObject* scene = toast->Root();

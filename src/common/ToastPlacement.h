@@ -42,4 +42,9 @@ protected:
 
 private:
     QString placedText;  // the text of the message where it was last put; empty when not placed
+    // The sizes that the text takes at each width tried, window pixels, and what they were laid out for.
+    std::vector<QSizeF> sizes;
+    QString sizedText;
+    float sizedWidth = 0;
+    double sizedScale = 0;
 };
