@@ -11,7 +11,7 @@ const page = (title, body) => `<!doctype html>
 <html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${escape(title)}</title>
 <style>
-  body { margin: 0; font-family: system-ui, sans-serif; background: #14141c; color: #f2f2f2; }
+  body { margin: 0; font-family: Inter, system-ui, 'Noto Sans', 'DejaVu Sans', Arial, sans-serif; background: #14141c; color: #f2f2f2; }
   /* The app lays its back button over the top-left 110 px; the stripes leave that corner to it. */
   .banner { background: repeating-linear-gradient(45deg, #ffcc00, #ffcc00 14px, #1a1a1a 14px, #1a1a1a 28px); min-height: 100px; padding: 10px 10px 10px 112px; box-sizing: border-box; display: flex; align-items: center; }
   .banner p { margin: 0; background: #ffcc00; color: #1a1a1a; font-weight: 800; padding: 6px 12px; letter-spacing: 0.04em; }
@@ -19,7 +19,8 @@ const page = (title, body) => `<!doctype html>
   h1 { font-size: 20px; margin: 8px 0 20px; }
   .amount { font-size: 44px; font-weight: 800; margin: 8px 0; }
   .note { color: #b8b8c8; font-size: 14px; line-height: 1.5; }
-  button, a.button { display: block; width: 100%; box-sizing: border-box; border: 0; border-radius: 10px; padding: 16px; margin: 14px 0 0; font-size: 18px; font-weight: 700; text-decoration: none; cursor: pointer; }
+  /* A button takes no face from its page unless told to, and would fall back to a serif one. */
+  button, a.button { font-family: inherit; display: block; width: 100%; box-sizing: border-box; border: 0; border-radius: 10px; padding: 16px; margin: 14px 0 0; font-size: 18px; font-weight: 700; text-decoration: none; cursor: pointer; }
   button { background: #2fbf71; color: #fff; }
   a.button { background: #3a3a4a; color: #f2f2f2; }
 </style></head>

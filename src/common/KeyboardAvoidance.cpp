@@ -1,5 +1,7 @@
 #include "common/KeyboardAvoidance.h"
 
+#include "ui/PanelHeader.h"
+
 #include "engine/Engine.h"
 #include "platform/Device.h"
 
@@ -151,7 +153,17 @@ double KeyboardAvoidance::PanelDelta(const SceneObject* panel, double pixels) {
 
 void KeyboardAvoidance::LiftPanel(SceneObject* panel, InputField* input) {
     const Keyboard keyboard = ReadKeyboard();
-    const double lift = ClampedLift(input->WindowRect(), keyboard.area, settings.padding);
+    const QRectF field = input->WindowRect();
+    double lift = ClampedLift(field, keyboard.area, settings.padding);
+    // The panel's title and close button stay on the screen, if need be against its top edge, as long as the
+    // upper two thirds of the input, its typed line, stay clear of the keyboard; a form too tall for that
+    // lets its header go rather than the input.
+    const PanelHeader* header = panel->FindInChildren<PanelHeader>(false);
+    if (header && !header->WindowRect().isEmpty()) {
+        const double keepingHeader = std::min(lift, std::max(0.0, header->WindowRect().top()));
+        if (field.top() + field.height() * 2 / 3 - keepingHeader <= keyboard.area.top())
+            lift = keepingHeader;
+    }
     if (lift <= 0)
         return;
     const double dy = PanelDelta(panel, lift);

@@ -61,7 +61,8 @@ public:
     QPointF DefaultPosition(const SceneObject* panel) const;
 
     // The rise, in window pixels, that brings an input's bottom `padding` above the keyboard's top edge without
-    // lifting its top above `padding` from the window's top; 0 when it is clear already.
+    // lifting its top (or the top of what must stay in view with it) above `padding` from the window's top; 0
+    // when it is clear already.
     static double ClampedLift(const QRectF& input, const QRectF& keyboard, double padding);
     // The one-shot form's rise: the same top edge, no clamp at the window's top.
     static double OneShotLift(const QRectF& input, const QRectF& keyboard, double padding);

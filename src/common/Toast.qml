@@ -3,17 +3,17 @@ import Zorvik.Engine
 import Zorvik.Ui
 import Zorvik.Common
 
-// The scene's message box, above everything else in its scene: near the top edge, or wherever it hides neither
-// the header of a shown panel nor the input being edited.
+// The scene's message box, above everything else in its scene: near the top edge, or wherever it covers nothing
+// that the player reads or taps, narrower on more lines where it must.
 SceneObject {
     id: root
     name: "CommonErrorPopup"
     property alias popup: controller
     anchor: Qt.point(0.5, 1)
     pivot: Qt.point(0.5, 1)
-    // Its place is the placement's; a long message makes it taller.
+    // Its place and its size are the placement's: a long message or a narrow place makes it taller.
     position: Qt.point(0, -22)
-    size: Qt.size(760, Math.max(66, message.contentHeight + 26))
+    size: Qt.size(760, 66)
     z: 100
 
     FadeGroup { id: group; alpha: 0; interactable: false; blocksPointer: false }

@@ -288,7 +288,7 @@ SceneObject {
     SettingsPanel { id: settingsArea }
     MailPanel { id: mailArea }
     NoticePanel { id: noticeArea }
-    ReferralPopup { id: referralArea }
+    ReferralPopup { id: referralArea; controller.commonErrorPopup: toast.popup }
 
     SceneObject {
         id: loader

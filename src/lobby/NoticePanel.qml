@@ -26,7 +26,7 @@ SceneObject {
         name: "NoticePanel"
         title: "Notice"
         closeHides: false
-        bodySize: Qt.size(1080, 600)
+        bodySize: Qt.size(1080, 640)
 
         Tab {
             id: note
@@ -42,7 +42,7 @@ SceneObject {
             name: "RightMenuPanel"
             anchor: Qt.point(1, 0.5)
             pivot: Qt.point(1, 0.5)
-            size: Qt.size(756, 476)
+            size: Qt.size(756, 516)
             border: 24
             sprite: Theme.art("common/panel_inner")
 
@@ -80,25 +80,28 @@ SceneObject {
                 text: "ZORVIK is for players aged 18 and over. Set yourself limits, take breaks, and stop while the game is still fun."
             }
             SceneObject {
+                name: "Notes"
                 anchor: Qt.point(0.5, 0)
                 pivot: Qt.point(0.5, 0)
                 position: Qt.point(0, 22)
-                size: Qt.size(712, 240)
+                size: Qt.size(712, 282)
                 LayoutGroup { arrangement: LayoutGroup.Vertical; spacing: 8; stretchAcross: true }
                 Repeater {
                     model: [
                         "Bind your mobile number before your first deposit; withdrawals go only to a bank account in your own name.",
                         "A deposit shows in your wallet as soon as the payment page confirms it; a withdrawal takes up to 24 hours.",
                         "Never share your one-time password. Our team will never ask you for it.",
-                        "Questions about a payment? Open Support in the lobby and write to us on WhatsApp."
+                        "Questions about a payment? Open Settings, then Contact, and write to us by e-mail."
                     ]
+                    // As tall as its text, with the same room above and below a line or two.
                     Picture {
                         id: line
                         required property string modelData
-                        size: Qt.size(0, 54)
+                        size: Qt.size(0, Math.max(54, lineText.contentHeight + 26))
                         border: 20
                         sprite: Theme.art("common/row")
                         Label {
+                            id: lineText
                             fill: true
                             size: Qt.size(-48, -4)
                             position: Qt.point(8, 0)

@@ -172,6 +172,9 @@ void ReferralController::CopyReferralCode() {
         return;
     Device::Current()->SetClipboardText(referralCode);
     Log::Info(QStringLiteral("Referral code copied: ") + referralCode);
+    // The clipboard shows nothing by itself: the player learns that the tap did its work.
+    if (commonErrorPopup)
+        commonErrorPopup->Show(QStringLiteral("Referral code copied."));
 }
 
 void ReferralController::ShareOnWhatsApp() {

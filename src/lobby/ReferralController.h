@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Decimal.h"
+#include "common/CommonErrorPopup.h"
 #include "engine/Component.h"
 #include "engine/SceneProperty.h"
 #include "ui/Button.h"
@@ -30,6 +31,7 @@ class ReferralController : public Component {
     SCENE_REF(Button, copyButton)
     SCENE_REF(Button, whatsappButton)
     SCENE_REF(Button, shareButton)
+    SCENE_REF(CommonErrorPopup, commonErrorPopup)  // says that the code was copied
 
 public:
     static constexpr int maxValidFriends = 3;

@@ -31,7 +31,7 @@ Panel {
     Label {
         anchor: Qt.point(0.5, 1)
         pivot: Qt.point(0.5, 1)
-        position: Qt.point(0, -4)
+        position: Qt.point(0, 0)
         size: Qt.size(620, 30)
         text: "We send a one-time password to your mobile by SMS"
         fontSize: Theme.small
@@ -42,7 +42,7 @@ Panel {
         name: "MobileInput"
         anchor: Qt.point(0.5, 1)
         pivot: Qt.point(0.5, 1)
-        position: Qt.point(0, -48)
+        position: Qt.point(0, -40)
         size: Qt.size(620, 72)
         icon: "signin/icon_mobile"
         prefix: "+91"
@@ -53,7 +53,7 @@ Panel {
         name: "OtpInputField"
         anchor: Qt.point(0, 1)
         pivot: Qt.point(0, 1)
-        position: Qt.point(38, -138)
+        position: Qt.point(38, -128)
         size: Qt.size(410, 72)
         placeholder: "6-digit OTP"
     }
@@ -62,7 +62,7 @@ Panel {
         name: "SendOtpButton"
         anchor: Qt.point(1, 1)
         pivot: Qt.point(1, 1)
-        position: Qt.point(-38, -134)
+        position: Qt.point(-38, -124)
         size: Qt.size(196, 80)
         kind: "secondary"
         fontSize: Theme.body

@@ -12,6 +12,7 @@ LabelBase {
     property bool bold: false
     property int firstLine: 0
     size: Qt.size(200, 40)
+    keepClear: true  // a figure that counts is one the eye looks for
 
     FontMetrics {
         id: metrics

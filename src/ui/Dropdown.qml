@@ -92,7 +92,7 @@ DropdownBase {
             MouseArea { anchors.fill: parent }   // a press on the list's margin keeps it open
             ListView {
                 id: rows
-                anchors { fill: parent; margins: 6 }
+                anchors { fill: parent; margins: 6; rightMargin: bar.scrolls ? 18 : 6 }
                 clip: true
                 model: root.options
                 currentIndex: root.value
@@ -125,6 +125,13 @@ DropdownBase {
                         onClicked: { root.ReportPick(row.index); list.close() }
                     }
                 }
+            }
+            // More options than rows shown: the list says that it scrolls.
+            ScrollBar {
+                id: bar
+                objectName: "ScrollBar"
+                flickable: rows
+                anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 12; bottom: parent.bottom; bottomMargin: 12 }
             }
         }
     }

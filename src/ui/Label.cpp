@@ -2,6 +2,9 @@
 
 #include "base/Html.h"
 
+#include <QFont>
+#include <QTextLayout>
+
 #include <algorithm>
 
 Label::Label(QQuickItem* parent) : SceneObject(parent) {}
@@ -53,4 +56,25 @@ void Label::SetCharacterOffsets(QVector<qreal> offsets) {
         return;
     characterOffsets = std::move(offsets);
     emit characterOffsetsChanged();
+}
+
+qreal Label::WrappedHeight(qreal width) const {
+    const QObject* skin = findChild<QObject*>(QStringLiteral("ShownText"), Qt::FindDirectChildrenOnly);
+    if (!skin)
+        return 0;
+    // Plain text breaks its lines at line feeds, as the skin's text item does.
+    QString shown = text;
+    shown.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(shown, skin->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
 }

@@ -17,6 +17,8 @@ class Label : public SceneObject {
     Q_PROPERTY(int maximumLength READ MaximumLength WRITE SetMaximumLength NOTIFY textChanged)
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
     Q_PROPERTY(QVector<qreal> characterOffsets READ CharacterOffsets NOTIFY characterOffsetsChanged)
+    // A title or a figure that the eye looks for, such as a balance: the message popup lies clear of it.
+    Q_PROPERTY(bool keepClear MEMBER keepClear NOTIFY keepClearChanged)
 
 public:
     static constexpr int LongestText = 20000;  // characters; laid out in some 60 ms without a single break
@@ -37,10 +39,16 @@ public:
     QVector<qreal> CharacterOffsets() const { return characterOffsets; }
     void SetCharacterOffsets(QVector<qreal> offsets);
 
+    bool KeepClear() const { return keepClear; }
+    // The height, in canvas units, of its text set in lines no wider than `width` canvas units, as its skin
+    // wraps it; 0 without a skin.
+    qreal WrappedHeight(qreal width) const;
+
 signals:
     void textChanged();
     void colorChanged();
     void characterOffsetsChanged();
+    void keepClearChanged();
 
 private:
     QString Bounded(const QString& value) const;
@@ -50,4 +58,5 @@ private:
     int maximumLength = LongestText;
     QColor color = Qt::white;
     QVector<qreal> characterOffsets;
+    bool keepClear = false;
 };

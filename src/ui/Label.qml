@@ -15,6 +15,9 @@ LabelBase {
     property url plate                           // a nine-sliced plate behind the text, for text over busy pictures
     property int plateBorder: 20                 // the plate's border, and half its height
     readonly property alias contentHeight: shown.contentHeight  // of wrapped text, for views that grow with it
+    // Titles and figures read at a glance (the display face, or 26 units and more: balances, the multiplier)
+    // stay clear of the message popup.
+    keepClear: display || fontSize >= 26
     size: Qt.size(200, 40)
 
     // A nine-sliced picture behind the painted text, made only for a label that has one: a picture costs no
@@ -38,6 +41,7 @@ LabelBase {
 
     Text {
         id: shown
+        objectName: "ShownText"
         anchors.fill: parent
         visible: root.characterOffsets.length === 0
         text: root.shownText

@@ -83,16 +83,19 @@ void PanelHeader::OnEnable() {
     Registered().emplace_back(this);
 }
 
-void PanelHeader::AfterFrame() {
-    const qreal opacity = Covered() ? 0 : 1;
-    if (closeButton && closeButton->opacity() != opacity)
-        closeButton->setOpacity(opacity);
-}
+void PanelHeader::AfterFrame() { ShowParts(!Covered()); }
 
 void PanelHeader::OnDisable() {
     Forget(this);
-    if (closeButton)
-        closeButton->setOpacity(1);
+    ShowParts(true);
+}
+
+void PanelHeader::ShowParts(bool shown) {
+    const qreal opacity = shown ? 1 : 0;
+    for (QQuickItem* part : {static_cast<QQuickItem*>(titleBar), static_cast<QQuickItem*>(closeButton)}) {
+        if (part && part->opacity() != opacity)
+            part->setOpacity(opacity);
+    }
 }
 
 void PanelHeader::OnDestroy() { Forget(this); }

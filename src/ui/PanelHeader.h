@@ -9,7 +9,8 @@
 #include <vector>
 
 // The header of a kit panel: its title bar and its close button. While another panel is shown over this one,
-// this one's close button hides, so that a popup over a popup shows one close button, the front one. The
+// this one's title bar and close button hide, so that a popup over a popup shows one title and one close
+// button, the front ones. The
 // message popup keeps clear of the headers of every shown panel.
 class PanelHeader : public Component {
     Q_OBJECT
@@ -30,4 +31,7 @@ protected:
     void AfterFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    void ShowParts(bool shown);
 };

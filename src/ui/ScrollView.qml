@@ -49,22 +49,13 @@ ScrollViewBase {
         visible: root.well && root.scrolls && flick.contentY < flick.contentHeight - flick.height - 1
     }
 
-    Rectangle {
+    ScrollBar {
         objectName: "ScrollBar"
+        flickable: flick
         visible: root.scrolls
         anchors.left: parent.right
         anchors.leftMargin: 4
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: 6
-        radius: 3
-        color: Qt.rgba(1, 1, 1, 0.10)
-        Rectangle {
-            width: parent.width
-            radius: 3
-            color: Theme.gold
-            height: Math.max(32, parent.height * Math.min(1, flick.visibleArea.heightRatio))
-            y: Math.max(0, Math.min(parent.height - height, flick.visibleArea.yPosition * parent.height))
-        }
     }
 }

@@ -9,6 +9,7 @@
 #include "common/CommonErrorPopup.h"
 #include "lobby/DashboardManager.h"
 #include "ui/Label.h"
+#include "ui/PanelHeader.h"
 #include "ui/Picture.h"
 
 #include <QKeyEvent>
@@ -594,6 +595,56 @@ TEST_F(CashierTest, TheEditedInputStaysAboveTheKeyboard) {
     chipOut->CloseChipOutPanel();
     EXPECT_EQ(withdrawal->AnchoredPosition(), withdrawalRest) << "closing puts both panels back at once";
     EXPECT_EQ(bank->AnchoredPosition(), bankRest);
+}
+
+// At both widths of the window the payment's three-line message leaves the wallet's buttons and title alone, and
+// a refusal of the bank form, with the keyboard up over its first field, leaves that field and the form's title.
+TEST_F(CashierTest, TheCashiersMessagesCoverNoButtonTitleOrEditedInput) {
+    OpenLobby();
+    OpenWallet(R"({"success":true,"data":[{"status":"ACTIVE","amount":100,"payUrl":"http://127.0.0.1/p"}]})");
+    FakeDevice phone;
+    const auto header = [](const SceneObject* panel) {
+        const auto* found = panel->FindInChildren<PanelHeader>(false);
+        return found ? found->WindowRect() : QRectF();
+    };
+    for (const QSize size : {QSize(1280, 720), QSize(1600, 720)}) {
+        const std::string width = std::to_string(size.width());
+        window->resize(size);
+        stage->setSize(size);
+        Step();
+        lobby->depositButton->Click();
+        ASSERT_TRUE(StepUntil([this] { return !wallet->isDepositAmountsLoading; }));
+        Find<ManualPaymentWebView>()->OnPaymentResult.Raise(QStringLiteral("SUCCESS"));
+        Step();
+        ASSERT_TRUE(Shown().startsWith("Payment Successful!"));
+        QRectF message = popup->Object()->WindowRect();
+        EXPECT_FALSE(message.intersects(wallet->addMoneyButton->WindowRect())) << "Add Money, " << width;
+        EXPECT_FALSE(message.intersects(wallet->recordButton->WindowRect())) << "Records, " << width;
+        ASSERT_FALSE(header(lobby->walletPanel).isEmpty());
+        EXPECT_FALSE(message.intersects(header(lobby->walletPanel))) << "the wallet's title, " << width;
+        popup->Hide();
+        wallet->CloseWalletPanel();
+
+        OpenWithdrawal(R"({"success":true,"data":{"withdrawableAmount":500}})");
+        chipOut->OpenBindBankPanel();
+        chipOut->accountNumberInput->SetText("123");
+        chipOut->accountNumberInput->ReportFocus(true);
+        phone.ShowKeyboard(size.width() * 400.0 / 1280, size.width());
+        Step(1.0 / 60, 90);
+        chipOut->saveButton->Click();
+        Step();
+        ASSERT_EQ(Shown(), "Please enter valid Account Number.");
+        message = popup->Object()->WindowRect();
+        EXPECT_FALSE(message.intersects(chipOut->accountNumberInput->WindowRect())) << "the edited input, " << width;
+        ASSERT_FALSE(header(chipOut->bindBankPanel).isEmpty());
+        EXPECT_FALSE(message.intersects(header(chipOut->bindBankPanel))) << "the form's title, " << width;
+        EXPECT_LE(message.bottom(), phone.keyboard.top()) << width;
+        chipOut->accountNumberInput->ReportFocus(false);
+        phone.HideKeyboard();
+        popup->Hide();
+        chipOut->CloseChipOutPanel();
+        Step(1.0 / 60, 30);
+    }
 }
 
 // Records ---------------------------------------------------------------------------------------------------

@@ -30,25 +30,55 @@ SceneObject { fill: true
     CommonRulesPopup* rules = nullptr;
 };
 
-// Window pixels, y down; the message is 66 high and may lie between 22 and 698, or 22 and 316 over a keyboard.
+// Window pixels, y down, in a room from 22 to 1258 across and 22 to 698 down (22 to 316 over a keyboard): a
+// message 760 wide on one line, or 440 wide on two.
 TEST(ToastPlacement, TheMessageTakesTheFirstClearPlaceAndStaysWhileItIsClear) {
-    const Span header{50, 146};
-    const Span input{166, 246};
+    const std::vector<QSizeF> sizes{{760, 66}, {440, 92}};
+    const QRectF header(390, 50, 500, 96);
+    const QRectF input(330, 166, 620, 80);
+    const QRectF balance(910, 22, 260, 60), title(490, 22, 300, 60), chips(880, 100, 380, 180);
+    const auto at = [](double left, double top, const QSizeF& size) { return QRectF(QPointF(left, top), size); };
     const struct {
-        Span room;
-        std::vector<Span> keepClear;
-        std::optional<double> now;
-        std::optional<double> top;
+        const char* what;
+        double bottom;
+        std::vector<QRectF> keepClear;
+        std::optional<QRectF> now;
+        std::optional<QRectF> place;
     } cases[] = {
-        {{22, 698}, {}, std::nullopt, 22},                     // nothing in the way: the top edge
-        {{22, 698}, {header}, std::nullopt, 632},              // a title bar at the top: the bottom edge
-        {{22, 698}, {header}, 300.0, 300},                     // where it lies now, while that stays clear
-        {{22, 316}, {header, input}, std::nullopt, 250},       // over a keyboard: just above it, below the input
-        {{22, 300}, {header, {220, 280}}, std::nullopt, 146},  // else in the gap under the title bar
-        {{22, 300}, {{20, 120}, {150, 260}}, std::nullopt, std::nullopt},  // no gap tall enough
+        {"nothing in the way: the top edge", 698, {}, std::nullopt, at(260, 22, sizes[0])},
+        {"a title bar at the top: the bottom edge", 698, {header}, std::nullopt, at(260, 632, sizes[0])},
+        {"where it lies now, while that stays clear", 698, {header}, at(260, 300, sizes[0]), at(260, 300, sizes[0])},
+        {"over a keyboard: just above it, below the input", 316, {header, input}, std::nullopt, at(260, 250, sizes[0])},
+        {"else in the gap under the title bar",
+         300,
+         {header, {0, 220, 1280, 60}},
+         std::nullopt,
+         at(260, 146, sizes[0])},
+        {"a balance and a title at the top, chips at the right: narrower, under the top bar",
+         400,
+         {balance, title, chips, {100, 330, 1080, 100}},
+         std::nullopt,
+         at(420, 82, sizes[1])},
+        {"no room across the middle: at a side", 300, {{480, 20, 800, 300}}, std::nullopt, at(22, 22, sizes[1])},
+        {"no gap tall enough", 300, {{0, 20, 1280, 100}, {0, 150, 1280, 110}}, std::nullopt, std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ClearTop(66, c.room, c.keepClear, c.now), c.top) << c.room.top << ".." << c.room.bottom;
+    for (const auto& c : cases) {
+        const QRectF room(QPointF(22, 22), QPointF(1258, c.bottom));
+        EXPECT_EQ(ClearPlace(sizes, room, 640, c.keepClear, c.now), c.place) << c.what;
+    }
+}
+
+// The placement sizes the popup for its text: a message of three lines gets a box that holds them.
+TEST_F(PopupTest, AMessageOfThreeLinesGetsABoxThatHoldsThem) {
+    popup->Show(
+        "Payment Successful!\nYour payment has been received successfully. Your wallet balance will be "
+        "updated shortly.");
+    Step();
+    const SceneObject* box = popup->Object();
+    const qreal text = popup->messageText->property("contentHeight").toReal();
+    EXPECT_GT(text, 70) << "three lines";
+    EXPECT_LE(text, popup->messageText->RectSize().height()) << "the lines fit the label";
+    EXPECT_NEAR(box->RectSize().height(), text + 26, 2) << "and the box fits the lines";
 }
 
 TEST_F(PopupTest, AMessageStaysThreeSecondsOfRealTimeFromItsLastShow) {

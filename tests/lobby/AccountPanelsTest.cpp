@@ -167,19 +167,29 @@ bool Seen(const SceneObject* object) {
     return true;
 }
 
-TEST_F(AccountPanelsTest, APopupOverAPopupShowsOnlyTheFrontCloseButton) {
+TEST_F(AccountPanelsTest, APopupOverAPopupShowsOnlyTheFrontTitleAndCloseButton) {
     profile->OpenProfilePanel();
     ProfileEditor& editor = profile->editor;
+    const auto title = [](const SceneObject* popup) {
+        const auto* header = popup->FindInChildren<PanelHeader>(true);
+        return header ? header->titleBar.data() : nullptr;
+    };
+    SceneObject* profileTitle = title(profile->profilePanel);
+    ASSERT_TRUE(profileTitle);
     editor.OpenAvatarSelectionPopup();
     Step();
     EXPECT_TRUE(Seen(editor.avatarPopupCloseButton));
+    EXPECT_TRUE(Seen(title(editor.avatarSelectionPopup)));
     EXPECT_FALSE(Seen(profile->profileCloseButton)) << "the profile's close button hides behind the avatars";
+    EXPECT_FALSE(Seen(profileTitle)) << "and so does its title, which would stand out above the front one";
     editor.CloseAvatarSelectionPopup();
     Step();
     EXPECT_TRUE(Seen(profile->profileCloseButton)) << "and comes back once they close";
+    EXPECT_TRUE(Seen(profileTitle));
     profile->OpenBonusPopup();
     Step();
     EXPECT_FALSE(Seen(profile->profileCloseButton));
+    EXPECT_FALSE(Seen(profileTitle));
 }
 
 // The message lies clear of the popup's title bar, and with the keyboard up clear of the input being edited.
@@ -206,6 +216,9 @@ TEST_F(AccountPanelsTest, TheMessageHidesNeitherTheTitleBarNorTheEditedInput) {
         ASSERT_TRUE(profile->commonErrorPopup->IsShown());
         EXPECT_FALSE(message->WindowRect().intersects(input->WindowRect()))
             << input->Name().toStdString() << " is covered while it is edited";
+        EXPECT_FALSE(message->WindowRect().intersects(header->WindowRect()))
+            << "the title bar is covered while " << input->Name().toStdString() << " is edited";
+        EXPECT_FALSE(message->WindowRect().intersects(binding.sendOtpButton->WindowRect())) << "the OTP button";
         EXPECT_LE(message->WindowRect().bottom(), 320) << "the message lies above the keyboard";
         input->ReportFocus(false);
         phone.HideKeyboard();
@@ -465,6 +478,8 @@ TEST_F(AccountPanelsTest, TheReferralCodeIsCopiedAndSharedWhole) {
 
     referral->copyButton->Click();
     EXPECT_EQ(phone.clipboard, "ZV&7 Q");
+    EXPECT_EQ(Message(), "Referral code copied.") << "the tap says that it copied";
+    EXPECT_TRUE(profile->commonErrorPopup->IsShown());
     referral->whatsappButton->Click();
     ASSERT_EQ(phone.opened.size(), 1);
     const QString text = QUrlQuery(phone.opened[0]).queryItemValue("text", QUrl::FullyDecoded);

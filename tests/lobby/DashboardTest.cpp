@@ -160,6 +160,29 @@ TEST_F(DashboardTest, AnOpenPanelRefusesTheOthersButNotTheGames) {
     EXPECT_EQ(engine->ActiveSceneName(), "DragonTiger");
 }
 
+// Every note of the notice sits in its pill with room above and below, one line or two, and none sends the
+// player to a chat that the support page does not offer.
+TEST_F(DashboardTest, TheNoticeNotesFitTheirPills) {
+    DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Asha","mobile":"9876543210"}}})");
+    ASSERT_TRUE(lobby);
+    lobby->noticeButton->Click();
+    engine->UpdateLayouts();
+    const SceneObject* notes = lobby->noticePanel->Find("Body/Content/RightMenuPanel/Notes");
+    ASSERT_TRUE(notes);
+    ASSERT_EQ(notes->Children().size(), 4u);
+    int twoLines = 0;
+    for (const SceneObject* pill : notes->Children()) {
+        const auto* note = pill->FindInChildren<Label>(false);
+        ASSERT_TRUE(note);
+        const qreal text = note->property("contentHeight").toReal();
+        twoLines += text > 30;
+        EXPECT_LE(text + 2 * 10, pill->RectSize().height()) << note->Text().toStdString();
+        EXPECT_TRUE(notes->WindowRect().adjusted(-1, -1, 1, 1).contains(pill->WindowRect())) << "within their place";
+        EXPECT_FALSE(note->Text().contains("WhatsApp")) << note->Text().toStdString();
+    }
+    EXPECT_GE(twoLines, 2);
+}
+
 // The wide click target reaches over the Exit button beside it, and a tap there is the target's.
 TEST_F(DashboardTest, ATapWhereTheSettingsTargetOverlapsExitOpensTheSettings) {
     DashboardManager* lobby = OpenLobby(R"({"data":{"user":{"fullName":"Asha","mobile":"9876543210"}}})");

@@ -4,6 +4,7 @@
 #include "signin/ForgetPasswordPanelManager.h"
 #include "signin/LoginPanelManager.h"
 #include "signin/WelcomeManager.h"
+#include "ui/PanelHeader.h"
 
 namespace {
 
@@ -184,6 +185,18 @@ TEST_F(LoginPanelTest, TheOtpInputStaysAboveTheKeyboardAndThePanelReturnsWhenItC
     phone.HideKeyboard();
     Step(1.0 / 60, 90);
     EXPECT_EQ(panel->AnchoredPosition(), rest);
+}
+
+// A keyboard as tall as the one of a wider window: the panel rises as far as its title and close button allow.
+TEST_F(LoginPanelTest, AKeyboardTooTallForTheFormLeavesThePanelsTitleOnTheScreen) {
+    const auto* header = login->loginPanel->FindInChildren<PanelHeader>(false);
+    ASSERT_TRUE(header);
+    login->mobileInput->ReportFocus(true);
+    phone.ShowKeyboard(504);
+    Step(1.0 / 60, 90);
+    EXPECT_NEAR(header->WindowRect().top(), 0, 1.0) << "the title plate and close button in view, at the top edge";
+    const QRectF input = login->mobileInput->WindowRect();
+    EXPECT_LT(input.center().y() + 14, 720 - 504) << "the typed line above the keyboard";
 }
 
 // Reset panel ------------------------------------------------------------------------------------------------

@@ -98,6 +98,47 @@ TEST_F(SoarixTable, TheTimeAxisSlidesAndCountsOnPastTenSeconds) {
     EXPECT_NEAR(centre(table->axes.time10Text), ten, 0.5);
 }
 
+// A refused bet's message, at both widths of the window, lies clear of the balance, the game's title and every
+// button: the top bar is full, so it finds its place lower down.
+TEST_F(SoarixTable, ARefusedBetsMessageCoversNoBalanceTitleOrButton) {
+    Betting("r1");
+    CommonErrorPopup* message = table->bet.commonErrorPopup;
+    ASSERT_TRUE(message);
+    SceneObject* scene = table->Object()->Root();
+    SceneObject* title = nullptr;
+    for (SceneObject* object : scene->FindAllInChildren<SceneObject>(false)) {
+        if (object->Name() == "GameTitle")
+            title = object;
+    }
+    ASSERT_TRUE(title && table->bet.balanceText->Parent());
+    for (const QSize size : {QSize(1280, 720), QSize(1600, 720)}) {
+        window->resize(size);
+        stage->setSize(size);
+        Step();
+        table->chips.clearBetButton->Click();
+        table->bet.betButton->Click();
+        Step();
+        ASSERT_TRUE(message->IsShown());
+        ASSERT_EQ(message->messageText->Text(), "Minimum bet amount is 10.");
+        const QRectF place = message->Object()->WindowRect();
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(place)) << size.width();
+        EXPECT_FALSE(place.intersects(table->bet.balanceText->Parent()->WindowRect()))
+            << "the balance, " << size.width();
+        EXPECT_FALSE(place.intersects(title->WindowRect())) << "the title, " << size.width();
+        for (const Button* button : scene->FindAllInChildren<Button>(false)) {
+            bool seen = button->ActiveInHierarchy();
+            for (const QQuickItem* item = button; item && seen; item = item->parentItem())
+                seen = item->opacity() > 0.01;
+            if (seen) {
+                EXPECT_FALSE(place.intersects(button->WindowRect()))
+                    << button->Name().toStdString() << ", " << size.width();
+            }
+        }
+        message->Hide();
+        Step();
+    }
+}
+
 TEST_F(SoarixTable, TheCountdownEndingBeforeTakeOffPreparesThePlane) {
     Betting("r1", 500);
     Step(0.1, 8);

@@ -216,6 +216,29 @@ TEST_F(WidgetTest, ADropdownListLiesOverItsPanelAndClosesOnATapElsewhere) {
     EXPECT_EQ(laterTaps.clicks, 3);
 }
 
+// A list of more options than it shows says that it scrolls, with the bar that long texts show.
+TEST_F(WidgetTest, ADropdownListOfMoreOptionsThanItShowsHasAScrollBar) {
+    SceneObject* root =
+        Build(R"(Dropdown { name: "Bank"; anchor: Qt.point(0, 1); pivot: Qt.point(0, 1); size: Qt.size(400, 72) })");
+    auto* bank = qobject_cast<Dropdown*>(root->Find("Bank"));
+    ASSERT_TRUE(bank);
+    const auto bar = [bank] {
+        const auto* item = bank->findChild<QQuickItem*>(QStringLiteral("ScrollBar"));
+        return item && item->isVisible();
+    };
+    const QPointF well = bank->WindowRect().center();
+    bank->AddOptions({"please choose", "North", "South"});
+    Tap(well);
+    EXPECT_FALSE(bar()) << "three options fit the five rows";
+    Tap(well);
+    QStringList banks;
+    for (int i = 0; i < 44; ++i)
+        banks << QStringLiteral("Bank %1").arg(i);
+    bank->AddOptions(banks);
+    Tap(well);
+    EXPECT_TRUE(bar()) << "forty-seven options in five rows";
+}
+
 // Each picture makes only the parts of its way of drawing, and makes them anew when its way changes.
 TEST_F(WidgetTest, APictureDrawsWholeFilledSlicedOrSolid) {
     QImage red(40, 40, QImage::Format_RGB32);
