@@ -30,7 +30,8 @@ test('a bet whose connection drops in the air sees its crash on coming back', { 
     (await text('startsInText')) === 'Starts in' && (await shown('startsInText')) && (await tappable('betButton'));
   const lastCrash = () => JSON.parse(readFileSync(join(journey.folder, 'server', 'state.json'), 'utf8')).soarix.history[0];
   const drops = () => journey.appLog.filter((line) => line.includes('SOARIX SOCKET: DISCONNECTED')).length;
-  const cashouts = () => proxy.forwarded.filter((request) => request.path.endsWith('/soarix/cashout')).length;
+  // Every cash-out the app sent, whatever became of it.
+  const cashouts = () => proxy.requests.filter((request) => request.path.endsWith('/soarix/cashout')).length;
 
   try {
     await journey.guestAtTable('soarix', 'Soarix');
