@@ -35,6 +35,18 @@ Button* Betting::BetButton(BetSide side) const {
     return tieBetButton;
 }
 
+Label* Betting::BetText(BetSide side) const {
+    switch (side) {
+        case BetSide::Dragon:
+            return dragonBetText;
+        case BetSide::Tiger:
+            return tigerBetText;
+        case BetSide::Tie:
+            break;
+    }
+    return tieBetText;
+}
+
 void Betting::PlaceBet(BetSide side) {
     RoundFlow& round = table->round;
     if (!round.bettingOpen)

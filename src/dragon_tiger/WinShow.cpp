@@ -27,7 +27,10 @@ void WinShow::ShowServerWinner(BetSide winner) {
             audio->PlayWin();
         if (SceneObject* holder = table->flight.PlayerHolder(winner)) {
             winningChipReturnRoutine.Stop();
-            Start(winningChipReturnRoutine, ReturnWinningChipsToBalance(holder, Payout(winner, bet)));
+            // The payout rises from the player's own stake, clear of the win frames' letters over the chips.
+            SceneObject* stake = betting.BetText(winner);
+            Start(winningChipReturnRoutine,
+                  ReturnWinningChipsToBalance(holder, Payout(winner, bet), stake ? stake : holder));
         }
         return;
     }
@@ -102,7 +105,7 @@ Routine WinShow::PlayWinnerFrames(QPointer<Picture> image, QList<QUrl> frames) {
     winnerFrameRoutine.Clear();
 }
 
-Routine WinShow::ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint64 payout) {
+Routine WinShow::ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint64 payout, QPointer<SceneObject> from) {
     QPointer<Label> balance = table->betting.balanceText;
     if (!holder || !balance) {
         winningChipReturnRoutine.Clear();
@@ -122,7 +125,7 @@ Routine WinShow::ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint6
     }
     const std::function<bool()> landed = [flying] { return *flying <= 0; };
     co_await Until(landed);
-    co_await FlyWinAmountToBalance(payout, holder);  // nothing flies for no payout; the text pulses the balance
+    co_await FlyWinAmountToBalance(payout, from);  // nothing flies for no payout; the text pulses the balance
     // Chips that came home pulse it once more.
     if (balance && !chips.empty())
         table->Spawn(table->tweens.Pulse(balance.data(), 1.18f));
@@ -160,7 +163,7 @@ Routine WinShow::AnimateWinningChipToBalance(QPointer<SceneObject> chip, std::sh
         chip->SetAnchoredPosition(end);
 }
 
-Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> holder) {
+Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> from) {
     QPointer<Label> balance = table->betting.balanceText;
     SceneObject* layer = winAmountFlyLayer ? winAmountFlyLayer.data() : table->flight.flyingChipLayer.data();
     if (amount <= 0 || !balance || !layer || !winAmountTemplate)
@@ -183,8 +186,8 @@ Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> hold
     text->SetAsLastSibling();
 
     QPointF startWorld;
-    if (holder)
-        startWorld = holder->WorldPosition();
+    if (from)
+        startWorld = from->WorldCentre();
     else if (table->round.timerPanel)
         startWorld = table->round.timerPanel->WorldPosition();
     else if (table->cards.dragonCard && table->cards.tigerCard)

@@ -44,8 +44,9 @@ public:
 
 private:
     Routine PlayWinnerFrames(QPointer<Picture> image, QList<QUrl> frames);
-    Routine ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint64 payout);
+    // The chips of `holder` fly home, then the payout text flies from `from`.
+    Routine ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint64 payout, QPointer<SceneObject> from);
     Routine AnimateWinningChipToBalance(QPointer<SceneObject> chip, std::shared_ptr<int> flying);
-    Routine FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> holder);
+    Routine FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> from);
     static void Prepare(Picture* image);
 };
