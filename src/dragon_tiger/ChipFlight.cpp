@@ -11,15 +11,7 @@
 #include <random>
 
 SceneObject* ChipFlight::PlayerHolder(BetSide side) const {
-    switch (side) {
-        case BetSide::Dragon:
-            return dragonChipContainer;
-        case BetSide::Tiger:
-            return tigerChipContainer;
-        case BetSide::Tie:
-            break;
-    }
-    return tieChipContainer;
+    return BySide<SceneObject*>(side, dragonChipContainer, tieChipContainer, tigerChipContainer);
 }
 
 void ChipFlight::ClearHolders() {
@@ -39,15 +31,7 @@ void ChipFlight::ClearHolders() {
 }
 
 SceneObject* ChipFlight::OtherPlayersHolder(BetSide side) const {
-    switch (side) {
-        case BetSide::Dragon:
-            return vipDragonChipContainer;
-        case BetSide::Tiger:
-            return vipTigerChipContainer;
-        case BetSide::Tie:
-            break;
-    }
-    return vipTieChipContainer;
+    return BySide<SceneObject*>(side, vipDragonChipContainer, vipTieChipContainer, vipTigerChipContainer);
 }
 
 float ChipFlight::Random(float from, float to) const {

@@ -125,6 +125,16 @@ QRectF Ink(const Label* label) {
     return {};
 }
 
+// The plate drawn behind a label's text.
+QRectF Plate(const Label* label) {
+    for (const QQuickItem* part : label->childItems()) {
+        const QVariant made = part->property("item");
+        if (made.isValid() && made.value<QObject*>())
+            return part->mapRectToScene(part->boundingRect());
+    }
+    return {};
+}
+
 // Where a picture's dark-rimmed letters are drawn, in window pixels, away from its frame's edge.
 QRectF Letters(const Picture* picture) {
     const QImage image(QStringLiteral(":") + picture->GetSprite().path());
@@ -142,8 +152,8 @@ QRectF Letters(const Picture* picture) {
             found.height() * scale};
 }
 
-// A won area's WIN reads: its odds and the player's stake lie clear of its letters, and the payout flies home
-// without crossing them.
+// A won area's WIN reads: the plates of its odds and of the player's stake lie clear of its letters, and the
+// payout flies home without crossing them.
 TEST_F(ResultTest, TheWinLettersLieClearOfTheOddsTheStakeAndThePayout) {
     for (BetSide side : {BetSide::Dragon, BetSide::Tiger}) {
         ASSERT_TRUE(Sit());
@@ -159,8 +169,9 @@ TEST_F(ResultTest, TheWinLettersLieClearOfTheOddsTheStakeAndThePayout) {
             if (letters.height() < 20)
                 continue;  // not yet drawn
             ++lettered;
-            EXPECT_FALSE(letters.intersects(Ink(odds))) << "the odds over WIN at frame " << frame;
-            EXPECT_FALSE(letters.intersects(Ink(stake))) << "the stake over WIN at frame " << frame;
+            ASSERT_FALSE(Plate(odds).isEmpty());
+            EXPECT_FALSE(letters.intersects(Plate(odds))) << "the odds over WIN at frame " << frame;
+            EXPECT_FALSE(letters.intersects(stake->Parent()->WindowRect())) << "the stake over WIN at frame " << frame;
             for (const Label* payout : table->winShow.winAmountFlyLayer->FindAllInChildren<Label>(false)) {
                 if (!payout->Text().startsWith(u'+'))
                     continue;
