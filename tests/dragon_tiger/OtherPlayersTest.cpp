@@ -505,10 +505,17 @@ TEST_F(OtherPlayersTest, ACrowdsThousandBetsAndResultsKeepTheTableBounded) {
     EXPECT_EQ(layer->FindAllInChildren<Label>(true).size(), std::size_t(table->others.maximumResultsPerPlace));
     // Each of the thousand bets flies home, never more than the bound at once beside the chips that lie.
     int mostDrawn = 0;
+    std::vector<QPointer<DragonTigerRemoteChip>> flown;  // every chip seen on its way home
     for (int frame = 0; frame < 600 && (Chips(holder) > 0 || Shown(table->flight.flyingChipLayer) > 0); ++frame) {
         Step(0.05);
         mostDrawn = std::max(mostDrawn, Chips(holder) + Shown(table->flight.flyingChipLayer));
+        for (SceneObject* chip : table->flight.flyingChipLayer->Children()) {
+            DragonTigerRemoteChip* tag = chip->ActiveSelf() ? chip->GetComponent<DragonTigerRemoteChip>() : nullptr;
+            if (tag && std::find(flown.begin(), flown.end(), tag) == flown.end())
+                flown.emplace_back(tag);
+        }
     }
+    EXPECT_EQ(flown.size(), 1000u) << "each bet's chip flew home";
     EXPECT_EQ(Chips(holder), 0);
     EXPECT_EQ(Shown(table->flight.flyingChipLayer), 0);
     EXPECT_LE(mostDrawn, 2 * table->flight.maximumOtherPlayersChips);
