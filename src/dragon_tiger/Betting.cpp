@@ -17,8 +17,6 @@ Button* Betting::BetButton(BetSide side) const {
     return BySide<Button*>(side, dragonBetButton, tieBetButton, tigerBetButton);
 }
 
-Label* Betting::BetText(BetSide side) const { return BySide<Label*>(side, dragonBetText, tieBetText, tigerBetText); }
-
 void Betting::PlaceBet(BetSide side) {
     RoundFlow& round = table->round;
     if (!round.bettingOpen)

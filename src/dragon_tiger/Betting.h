@@ -37,7 +37,6 @@ public:
 
     qint64 OwnBet(BetSide side) const;
     Button* BetButton(BetSide side) const;
-    Label* BetText(BetSide side) const;  // the player's own total on the side
 
     void PlaceBet(BetSide side);
     void ClearRound();

@@ -64,9 +64,11 @@ SceneObject {
         winShow.tigerWinAnimation: tigerWin
         winShow.dragonWinFrames: scene.frames("win_dragon", 16)
         winShow.tigerWinFrames: scene.frames("win_tiger", 16)
-        winShow.winAmountFlyLayer: flyLayer
+        winShow.winAmountFlyLayer: payoutLayer
         winShow.winAmountTemplate: winAmountTemplate
-        winShow.winAmountFlyArcHeight: -40  // from the stake it dips to the balance, under the WIN letters
+        // From the chips' middle the payout dips to the balance, under the WIN letters that rest above it.
+        winShow.winAmountFlyArcHeight: -40
+        winShow.winAmountStartScale: 0.9
 
         strip.historyScrollView: historyView
         strip.historyContent: historyContent
@@ -481,12 +483,13 @@ SceneObject {
         }
     }
 
-    // Over the table: flights; over them the bet areas' odds and totals, the seats and their results; then
-    // banners, the intro, the waiting panel and the popups
+    // Over the table: flights; over them the bet areas' odds and totals, the payout on its way home, the seats
+    // and their results; then banners, the intro, the waiting panel and the popups
     SceneObject { id: flyLayer; name: "FlyLayer"; fill: true }
     BetAreaLabels { id: dragonLabels; name: "DragonBetLabels"; area: dragonArea; odds: "1:1" }
     BetAreaLabels { id: tieLabels; name: "TieBetLabels"; area: tieArea; odds: "1:8" }
     BetAreaLabels { id: tigerLabels; name: "TigerBetLabels"; area: tigerArea; odds: "1:1" }
+    SceneObject { id: payoutLayer; name: "PayoutLayer"; fill: true }
 
     // Three VIP seats a side, the top one first, and the crowd's corner
     VipSeat { id: leftSeat1; name: "LeftSeat1"; anchor: Qt.point(0, 0.5); position: Qt.point(78, 150) }

@@ -27,10 +27,7 @@ void WinShow::ShowServerWinner(BetSide winner) {
             audio->PlayWin();
         if (SceneObject* holder = table->flight.PlayerHolder(winner)) {
             winningChipReturnRoutine.Stop();
-            // The payout rises from the player's own stake, clear of the win frames' letters over the chips.
-            SceneObject* stake = betting.BetText(winner);
-            Start(winningChipReturnRoutine,
-                  ReturnWinningChipsToBalance(holder, Payout(winner, bet), stake ? stake : holder));
+            Start(winningChipReturnRoutine, ReturnWinningChipsToBalance(holder, Payout(winner, bet)));
         }
         return;
     }
@@ -105,7 +102,7 @@ Routine WinShow::PlayWinnerFrames(QPointer<Picture> image, QList<QUrl> frames) {
     winnerFrameRoutine.Clear();
 }
 
-Routine WinShow::ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint64 payout, QPointer<SceneObject> from) {
+Routine WinShow::ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint64 payout) {
     QPointer<Label> balance = table->betting.balanceText;
     if (!holder || !balance) {
         winningChipReturnRoutine.Clear();
@@ -125,7 +122,7 @@ Routine WinShow::ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint6
     }
     const std::function<bool()> landed = [flying] { return *flying <= 0; };
     co_await Until(landed);
-    co_await FlyWinAmountToBalance(payout, from);  // nothing flies for no payout; the text pulses the balance
+    co_await FlyWinAmountToBalance(payout, holder);  // nothing flies for no payout; the text pulses the balance
     // Chips that came home pulse it once more.
     if (balance && !chips.empty())
         table->Spawn(table->tweens.Pulse(balance.data(), 1.18f));
@@ -163,7 +160,7 @@ Routine WinShow::AnimateWinningChipToBalance(QPointer<SceneObject> chip, std::sh
         chip->SetAnchoredPosition(end);
 }
 
-Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> from) {
+Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> holder) {
     QPointer<Label> balance = table->betting.balanceText;
     SceneObject* layer = winAmountFlyLayer ? winAmountFlyLayer.data() : table->flight.flyingChipLayer.data();
     if (amount <= 0 || !balance || !layer || !winAmountTemplate)
@@ -186,8 +183,8 @@ Routine WinShow::FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> from
     text->SetAsLastSibling();
 
     QPointF startWorld;
-    if (from)
-        startWorld = from->WorldCentre();
+    if (holder)
+        startWorld = holder->WorldPosition();
     else if (table->round.timerPanel)
         startWorld = table->round.timerPanel->WorldPosition();
     else if (table->cards.dragonCard && table->cards.tigerCard)

@@ -44,9 +44,8 @@ public:
 
 private:
     Routine PlayWinnerFrames(QPointer<Picture> image, QList<QUrl> frames);
-    // The chips of `holder` fly home, then the payout text flies from `from`.
-    Routine ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint64 payout, QPointer<SceneObject> from);
+    Routine ReturnWinningChipsToBalance(QPointer<SceneObject> holder, qint64 payout);
     Routine AnimateWinningChipToBalance(QPointer<SceneObject> chip, std::shared_ptr<int> flying);
-    Routine FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> from);
+    Routine FlyWinAmountToBalance(qint64 amount, QPointer<SceneObject> holder);
     static void Prepare(Picture* image);
 };
