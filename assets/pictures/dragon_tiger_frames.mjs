@@ -39,10 +39,14 @@ function win(side, i, n) {
     if (life <= 0) continue;
     d.add(sparkle(d, cx + Math.cos(a) * dist, cy + Math.sin(a) * dist * 0.6, (4 + r() * 6) * life, k % 3 ? '#FFFFFF' : Palette.goldLight, life));
   }
-  // WIN pops in with an overshoot, then rests
+  // WIN pops in with a small overshoot, then rests in the band between the area's odds and the chips' middle,
+  // from which the payout flies; the table draws the odds and the stake over the frames. The overshoot stays
+  // within the band.
+  const size = 42;
+  const wy = 122.5; // the letters' middle
   const p = Math.min(1, t / 0.35);
-  const scale = p < 1 ? 0.4 + 1.0 * Math.sin((p * Math.PI) / 2) * (1 + 0.25 * Math.sin(p * Math.PI)) : 1;
-  d.add(el('g', { transform: `translate(${cx} ${cy}) scale(${f(scale)}) translate(${-cx} ${-cy})`, opacity: Math.min(1, t * 4) }, title(d, 'WIN', cx, cy + 24, { size: 70, glow: s.c, weight: 900, spacing: 4 })));
+  const scale = p < 1 ? 0.4 + 0.6 * Math.sin((p * Math.PI) / 2) + 0.06 * Math.sin(p * Math.PI) : 1;
+  d.add(el('g', { transform: `translate(${cx} ${wy}) scale(${f(scale)}) translate(${-cx} ${-wy})`, opacity: Math.min(1, t * 4) }, title(d, 'WIN', cx, wy + 0.3 * size, { size, glow: s.c, weight: 900, spacing: 4 })));
   return d;
 }
 

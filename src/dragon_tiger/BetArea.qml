@@ -10,7 +10,6 @@ ButtonBase {
     property string side
     property alias chips: playerChips
     property alias otherChips: otherPlayerChips
-    property color tint
     size: Qt.size(380, 220)
 
     Picture { fill: true; sprite: Theme.art("dragon_tiger/bet_" + root.side); opacity: root.down ? 0.85 : 1 }

@@ -15,16 +15,18 @@ SceneObject {
     size: area.size
     localScale: area.localScale
 
+    // Snug under the side's title, so that a win's letters have the band between it and the chips' middle.
     Label {
         name: "OddsText"
         anchor: Qt.point(0.5, 1)
-        position: Qt.point(0, -76)
-        size: Qt.size(120, 30)
+        position: Qt.point(0, -71)
+        size: Qt.size(120, 26)
         text: root.odds
         display: true
         bold: true
-        fontSize: 22
+        fontSize: 20
         plate: Theme.art("dragon_tiger/seat_plate")
+        plateBorder: 13
     }
     Picture {
         anchor: Qt.point(0.5, 0)

@@ -11,28 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-qint64 Betting::OwnBet(BetSide side) const {
-    switch (side) {
-        case BetSide::Dragon:
-            return dragonBet;
-        case BetSide::Tiger:
-            return tigerBet;
-        case BetSide::Tie:
-            break;
-    }
-    return tieBet;
-}
+qint64 Betting::OwnBet(BetSide side) const { return BySide(side, dragonBet, tieBet, tigerBet); }
 
 Button* Betting::BetButton(BetSide side) const {
-    switch (side) {
-        case BetSide::Dragon:
-            return dragonBetButton;
-        case BetSide::Tiger:
-            return tigerBetButton;
-        case BetSide::Tie:
-            break;
-    }
-    return tieBetButton;
+    return BySide<Button*>(side, dragonBetButton, tieBetButton, tigerBetButton);
 }
 
 void Betting::PlaceBet(BetSide side) {

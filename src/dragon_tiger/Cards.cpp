@@ -158,6 +158,8 @@ Routine Cards::RevealCard(QPointer<Picture> card, QUrl face, QPointer<SceneObjec
             const float angle = SmoothStep(elapsed / halves[half]) * 90.0f - (half == 0 ? 0.0f : 90.0f);
             card->SetRotation({0, angle, 0});
             card->SetAnchoredPosition(position);
+            if (fire && half == 0)
+                fire->SetRotation({0, angle, 0});  // the frame narrows with the card it frames
             co_await NextFrame();
         }
         if (!current())
@@ -215,6 +217,7 @@ void Cards::SetFireActive(SceneObject* fire, bool on) {
     if (!fire)
         return;
     fire->SetActive(false);
+    fire->SetRotation({});
     if (!on)
         return;
     fire->SetActive(true);

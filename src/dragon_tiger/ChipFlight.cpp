@@ -11,19 +11,12 @@
 #include <random>
 
 SceneObject* ChipFlight::PlayerHolder(BetSide side) const {
-    switch (side) {
-        case BetSide::Dragon:
-            return dragonChipContainer;
-        case BetSide::Tiger:
-            return tigerChipContainer;
-        case BetSide::Tie:
-            break;
-    }
-    return tieChipContainer;
+    return BySide<SceneObject*>(side, dragonChipContainer, tieChipContainer, tigerChipContainer);
 }
 
 void ChipFlight::ClearHolders() {
     foldedBets.clear();
+    ++clears;
     for (SceneObject* holder :
          {dragonChipContainer.data(), tieChipContainer.data(), tigerChipContainer.data(), vipDragonChipContainer.data(),
           vipTieChipContainer.data(), vipTigerChipContainer.data()}) {
@@ -38,15 +31,7 @@ void ChipFlight::ClearHolders() {
 }
 
 SceneObject* ChipFlight::OtherPlayersHolder(BetSide side) const {
-    switch (side) {
-        case BetSide::Dragon:
-            return vipDragonChipContainer;
-        case BetSide::Tiger:
-            return vipTigerChipContainer;
-        case BetSide::Tie:
-            break;
-    }
-    return vipTieChipContainer;
+    return BySide<SceneObject*>(side, vipDragonChipContainer, vipTieChipContainer, vipTigerChipContainer);
 }
 
 float ChipFlight::Random(float from, float to) const {
@@ -179,29 +164,35 @@ SceneObject* ChipFlight::TakeSpareChip() {
     return chip;
 }
 
-std::vector<SceneObject*> ChipFlight::UnfoldChips(SceneObject* holder,
-                                                  const std::function<bool(const RemoteTag&)>& belongs) {
-    std::vector<SceneObject*> chips;
-    const auto folded = foldedBets.find(holder);
-    if (!holder || folded == foldedBets.end() || !flyingChipLayer || !flyingChipTemplate)
-        return chips;
+std::vector<ChipFlight::RemoteTag> ChipFlight::TakeFoldedBets(SceneObject* holder,
+                                                              const std::function<bool(const RemoteTag&)>& belongs) {
     std::vector<RemoteTag> theirs, others;
-    for (RemoteTag& bet : folded->second)
-        (belongs(bet) ? theirs : others).push_back(std::move(bet));
-    folded->second = std::move(others);
-    std::erase_if(unfoldedChips, [](const QPointer<SceneObject>& chip) { return chip.isNull(); });
-    const int room = std::max(1, maximumOtherPlayersChips - int(unfoldedChips.size()));
-    const std::size_t drawn = std::min(theirs.size(), std::size_t(room));
-    for (std::size_t i = theirs.size() - drawn; i < theirs.size(); ++i) {  // the newest, which lay on top
-        const QUrl sprite = table->chips.GetChipSpriteForAmount(theirs[i].amount);
-        SceneObject* chip = sprite.isEmpty() ? nullptr : MakeChip(sprite, theirs[i]);
-        if (!chip)
-            continue;
-        PlaceChipInsideBetArea(chip, holder, GetPlacedChipPosition(holder) + QPointF(0, placedChipYOffset));
-        unfoldedChips.emplace_back(chip);
-        chips.push_back(chip);
-    }
-    return chips;
+    const auto folded = foldedBets.find(holder);
+    if (folded == foldedBets.end())
+        return theirs;
+    for (auto bet = folded->second.rbegin(); bet != folded->second.rend(); ++bet)
+        (belongs(*bet) ? theirs : others).push_back(std::move(*bet));
+    folded->second.assign(std::make_move_iterator(others.rbegin()), std::make_move_iterator(others.rend()));
+    return theirs;
+}
+
+SceneObject* ChipFlight::UnfoldChip(SceneObject* holder, const RemoteTag& bet) {
+    if (!holder || !flyingChipLayer || !flyingChipTemplate || UnfoldRoom() <= 0)
+        return nullptr;
+    const QUrl sprite = table->chips.GetChipSpriteForAmount(bet.amount);
+    SceneObject* chip = sprite.isEmpty() ? nullptr : MakeChip(sprite, bet);
+    if (!chip)
+        return nullptr;
+    PlaceChipInsideBetArea(chip, holder, GetPlacedChipPosition(holder) + QPointF(0, placedChipYOffset));
+    std::erase_if(unfoldedChips, [](const QPointer<SceneObject>& drawn) { return drawn.isNull(); });
+    unfoldedChips.emplace_back(chip);
+    return chip;
+}
+
+int ChipFlight::UnfoldRoom() const {
+    const auto drawn = std::count_if(unfoldedChips.begin(), unfoldedChips.end(),
+                                     [](const QPointer<SceneObject>& chip) { return !chip.isNull(); });
+    return std::max(1, maximumOtherPlayersChips) - int(drawn);
 }
 
 void ChipFlight::PlaceChipInsideBetArea(SceneObject* chip, SceneObject* holder, QPointF point) {

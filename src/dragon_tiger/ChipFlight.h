@@ -62,10 +62,13 @@ public:
     Routine AnimateFlyingChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
                               QPointer<SceneObject> holder, QUrl sprite, std::optional<RemoteTag> remote);
 
-    // Takes out of `holder` the folded bets that `belongs` picks, and lays a chip for each of them there again,
-    // tagged with its bet: as many as the holder's bound leaves room for among such chips still drawn, and
-    // always at least one.
-    std::vector<SceneObject*> UnfoldChips(SceneObject* holder, const std::function<bool(const RemoteTag&)>& belongs);
+    // Takes out of `holder` the folded bets that `belongs` picks, the newest (which lay on top) first.
+    std::vector<RemoteTag> TakeFoldedBets(SceneObject* holder, const std::function<bool(const RemoteTag&)>& belongs);
+    // Lays a chip for a folded bet in `holder` again, tagged with it, while the bound leaves room among such
+    // chips still drawn (UnfoldRoom); none without room.
+    SceneObject* UnfoldChip(SceneObject* holder, const RemoteTag& bet);
+    int UnfoldRoom() const;
+    int Clears() const { return clears; }  // rounds cleared so far
 
 private:
     // Another player's chip reuses a spare, the others come from the template.
@@ -82,4 +85,5 @@ private:
     std::vector<QPointer<SceneObject>> spareChips;                    // lifted, hidden, waiting for a bet
     std::map<const SceneObject*, std::vector<RemoteTag>> foldedBets;  // by holder, oldest first, until cleared
     std::vector<QPointer<SceneObject>> unfoldedChips;                 // laid again for a winner, until gone
+    int clears = 0;
 };

@@ -64,8 +64,11 @@ SceneObject {
         winShow.tigerWinAnimation: tigerWin
         winShow.dragonWinFrames: scene.frames("win_dragon", 16)
         winShow.tigerWinFrames: scene.frames("win_tiger", 16)
-        winShow.winAmountFlyLayer: flyLayer
+        winShow.winAmountFlyLayer: payoutLayer
         winShow.winAmountTemplate: winAmountTemplate
+        // From the chips' middle the payout dips to the balance, under the WIN letters that rest above it.
+        winShow.winAmountFlyArcHeight: -40
+        winShow.winAmountStartScale: 0.9
 
         strip.historyScrollView: historyView
         strip.historyContent: historyContent
@@ -120,7 +123,7 @@ SceneObject {
         others.profileImage: playerAvatar
         others.playerResultFlyLayer: resultLayer
         others.playerResultTextTemplate: resultTextTemplate
-        others.playerResultFloatDistance: -15  // the first line just under the place's middle, the second over it
+        others.playerResultFloatDistance: -29  // three lines of one place centred on it, clear of its name
 
         chrome.profileImage: playerAvatar
         chrome.defaultProfileSprite: Theme.defaultAvatar
@@ -193,14 +196,14 @@ SceneObject {
 
     Qml.Component {
         id: resultTextTemplate
-        // A line each: two results of one seat sit on its avatar, clear of the names and balances around it.
+        // A line each: the results of one seat sit on its avatar, clear of the names and balances around it.
         Label {
-            size: Qt.size(120, 30)
+            size: Qt.size(120, 28)
             display: true
             bold: true
-            fontSize: 26
+            fontSize: 24
             plate: Theme.art("dragon_tiger/seat_plate")
-            plateBorder: 15   // as tall as the line, so that the lines of one place stay apart
+            plateBorder: 14   // as tall as the line, so that the lines of one place stay apart
         }
     }
 
@@ -383,11 +386,12 @@ SceneObject {
         name: "Balance"
         anchor: Qt.point(0, 0)
         pivot: Qt.point(0, 0)
-        position: Qt.point(96, 36)
-        size: Qt.size(250, 56)
+        position: Qt.point(136, 36)
+        size: Qt.size(210, 56)
         border: 26
         sprite: Theme.art("common/amount_plate")
         Picture {
+            name: "Coin"
             anchor: Qt.point(0, 0.5)
             pivot: Qt.point(0, 0.5)
             position: Qt.point(6, 0)
@@ -399,7 +403,7 @@ SceneObject {
             name: "ProfileImage"
             anchor: Qt.point(0, 0.5)
             pivot: Qt.point(1, 0.5)
-            position: Qt.point(-6, 0)
+            position: Qt.point(-38, 0)  // room between it and the coin for the results centred on it
             size: Qt.size(64, 64)
             preserveAspect: true
             sprite: Theme.defaultAvatar
@@ -421,7 +425,7 @@ SceneObject {
             anchor: Qt.point(0, 0.5)
             pivot: Qt.point(0, 0.5)
             position: Qt.point(62, 0)
-            size: Qt.size(170, 44)
+            size: Qt.size(130, 44)
             horizontalAlignment: Text.AlignLeft
             text: "0"
             bold: true
@@ -479,12 +483,13 @@ SceneObject {
         }
     }
 
-    // Over the table: flights; over them the bet areas' odds and totals, the seats and their results; then
-    // banners, the intro, the waiting panel and the popups
+    // Over the table: flights; over them the bet areas' odds and totals, the payout on its way home, the seats
+    // and their results; then banners, the intro, the waiting panel and the popups
     SceneObject { id: flyLayer; name: "FlyLayer"; fill: true }
     BetAreaLabels { id: dragonLabels; name: "DragonBetLabels"; area: dragonArea; odds: "1:1" }
     BetAreaLabels { id: tieLabels; name: "TieBetLabels"; area: tieArea; odds: "1:8" }
     BetAreaLabels { id: tigerLabels; name: "TigerBetLabels"; area: tigerArea; odds: "1:1" }
+    SceneObject { id: payoutLayer; name: "PayoutLayer"; fill: true }
 
     // Three VIP seats a side, the top one first, and the crowd's corner
     VipSeat { id: leftSeat1; name: "LeftSeat1"; anchor: Qt.point(0, 0.5); position: Qt.point(78, 150) }

@@ -9,39 +9,15 @@
 #include <limits>
 
 QString BetSelection(BetSide side) {
-    switch (side) {
-        case BetSide::Dragon:
-            return QStringLiteral("DRAGON");
-        case BetSide::Tiger:
-            return QStringLiteral("TIGER");
-        case BetSide::Tie:
-            break;
-    }
-    return QStringLiteral("TIE");
+    return BySide<QString>(side, QStringLiteral("DRAGON"), QStringLiteral("TIE"), QStringLiteral("TIGER"));
 }
 
 QString BetSideName(BetSide side) {
-    switch (side) {
-        case BetSide::Dragon:
-            return QStringLiteral("Dragon");
-        case BetSide::Tiger:
-            return QStringLiteral("Tiger");
-        case BetSide::Tie:
-            break;
-    }
-    return QStringLiteral("Tie");
+    return BySide<QString>(side, QStringLiteral("Dragon"), QStringLiteral("Tie"), QStringLiteral("Tiger"));
 }
 
 QString ResultCode(BetSide side) {
-    switch (side) {
-        case BetSide::Dragon:
-            return QStringLiteral("D");
-        case BetSide::Tiger:
-            return QStringLiteral("T");
-        case BetSide::Tie:
-            break;
-    }
-    return QStringLiteral("Tie");
+    return BySide<QString>(side, QStringLiteral("D"), QStringLiteral("Tie"), QStringLiteral("T"));
 }
 
 std::optional<BetSide> ReadResult(QStringView text) {

@@ -14,6 +14,20 @@
 
 enum class BetSide { Dragon = 0, Tie = 1, Tiger = 2 };
 
+// The one of three things, given in side order, that belongs to `side`.
+template <class T>
+T BySide(BetSide side, T dragon, T tie, T tiger) {
+    switch (side) {
+        case BetSide::Dragon:
+            return dragon;
+        case BetSide::Tiger:
+            return tiger;
+        case BetSide::Tie:
+            break;
+    }
+    return tie;
+}
+
 // "DRAGON", "TIE" or "TIGER", as a bet is sent.
 QString BetSelection(BetSide side);
 // "Dragon", "Tie" or "Tiger", for the log.

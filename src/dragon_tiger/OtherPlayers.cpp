@@ -263,7 +263,9 @@ void OtherPlayers::HandleDragonTigerBetResult(const DragonTigerBetResultPayload*
     std::erase_if(resultTexts, [](const ResultText& shown) { return shown.text.isNull(); });
     const auto over = std::count_if(resultTexts.begin(), resultTexts.end(),
                                     [place](const ResultText& shown) { return shown.place == place; });
-    if (IsPlayer(result->userId) || over < maximumResultsPerPlace)
+    // The bound is the crowd's: the player and each seated player see every result of their own.
+    const bool crowd = !IsPlayer(result->userId) && !FindVipSeatByUserId(result->userId);
+    if (!crowd || over < maximumResultsPerPlace)
         Spawn(AnimatePlayerBetResult(place, *result, won));
     if (won && !IsPlayer(result->userId))
         Spawn(ReturnRemoteWinningChipsAfterDelay(*result, place));
@@ -304,7 +306,7 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
     fade->SetBlocksPointer(false);
     text->SetAsLastSibling();
     const float height = playerResultFloatDistance + float(line) * float(text->height());
-    const auto above = [&] { return place->WorldPosition() + QPointF(0, height); };
+    const auto above = [&] { return place->WorldCentre() + QPointF(0, height); };  // centred as its glow
     text->SetWorldPosition(above());
     text->SetScale(0.55f);
     // Up to 1.15, back to 1, a hold, then up and out; it follows its place until it goes.
@@ -434,21 +436,36 @@ Routine OtherPlayers::ReturnRemoteWinningChipsAfterDelay(DragonTigerBetResultPay
     std::vector<QPointer<SceneObject>> chips;
     for (SceneObject* chip : FindRemoteWinningChips(result))
         chips.emplace_back(chip);
-    // Bets whose chips a crowded holder folded away come back as chips of their own.
+    // Bets whose chips a crowded holder folded away come back as chips of their own after those that lie, as many
+    // at a time as the bound leaves room for, until every one of them has gone home or the round is cleared.
     const auto side = ReadResult(result.betOn);
-    const auto theirs = [&result](const ChipFlight::RemoteTag& bet) { return WonBy(bet.userId, bet.betOn, result); };
-    for (SceneObject* chip :
-         table->flight.UnfoldChips(side ? table->flight.OtherPlayersHolder(*side) : nullptr, theirs))
-        chips.emplace_back(chip);
-    if (chips.empty()) {
+    const QPointer<SceneObject> holder = side ? table->flight.OtherPlayersHolder(*side) : nullptr;
+    ChipFlight& flight = table->flight;
+    const std::vector<ChipFlight::RemoteTag> folded = flight.TakeFoldedBets(
+        holder, [&result](const ChipFlight::RemoteTag& bet) { return WonBy(bet.userId, bet.betOn, result); });
+    if (chips.empty() && folded.empty()) {
         Log::Warning(QStringLiteral("No chips to send back -> User: %1 | Side: %2").arg(result.userId, result.betOn));
         co_return;
     }
     Log::Info(QStringLiteral("WINNING CHIPS RETURN -> User: %1 | Chips: %2 | Target: %3")
                   .arg(result.userId)
-                  .arg(chips.size())
+                  .arg(chips.size() + folded.size())
                   .arg(place ? place->Name() : QString()));
     for (const QPointer<SceneObject>& chip : chips) {
+        if (!chip)
+            continue;
+        Spawn(AnimateRemoteWinningChipToProfile(chip, place));
+        co_await WaitSeconds(0.05, TimeBase::Unscaled);
+    }
+    const int round = flight.Clears();
+    const std::function<bool()> roomOrOver = [&] {
+        return !place || !holder || flight.Clears() != round || flight.UnfoldRoom() > 0;
+    };
+    for (const ChipFlight::RemoteTag& bet : folded) {
+        co_await Until(roomOrOver);
+        if (!place || !holder || flight.Clears() != round)
+            co_return;
+        QPointer<SceneObject> chip = flight.UnfoldChip(holder, bet);
         if (!chip)
             continue;
         Spawn(AnimateRemoteWinningChipToProfile(chip, place));
@@ -473,7 +490,7 @@ Routine OtherPlayers::AnimateRemoteWinningChipToProfile(QPointer<SceneObject> ch
         elapsed += FrameTime();
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         const float s = 3 * t * t - 2 * t * t * t;
-        const QPointF target = place->WorldPosition();
+        const QPointF target = place->WorldCentre();
         const QPointF control = (start + target) / 2 + QPointF(0, 85);
         chip->SetWorldPosition(Bezier(start, control, target, s));
         SpinHomeward(chip, startScale, end, s);
@@ -481,6 +498,6 @@ Routine OtherPlayers::AnimateRemoteWinningChipToProfile(QPointer<SceneObject> ch
             break;
         co_await NextFrame();
     }
-    chip->SetWorldPosition(place->WorldPosition());
+    chip->SetWorldPosition(place->WorldCentre());
     Spawn(table->tweens.Pulse(place, 1.12f));
 }

@@ -48,8 +48,8 @@ class OtherPlayers : public TablePart {
     SCENE_VALUE(QColor, playerWinColor, QColor::fromRgbF(1, 0.78f, 0.08f, 1))
     SCENE_VALUE(QColor, playerLoseColor, QColor::fromRgbF(0.1f, 0.45f, 1, 1))
     SCENE_VALUE(QUrl, playerResultGlowSprite, {})  // a white ring is made when the scene gives none
-    // Results of other players floating over one place at once at the most; more would only pile up unread
-    // over the same spot, and a crowd's thousands, made in one frame, would stall the table.
+    // Results of the crowd floating over its panel at once at the most; more would only pile up unread over the
+    // same spot, and a crowd's thousands, made in one frame, would stall the table. A seat shows each of its own.
     SCENE_VALUE(int, maximumResultsPerPlace, 2)
 
 public:

@@ -66,13 +66,15 @@ SceneObject {
             color: Theme.goldLight
         }
     }
+    // The balance's plate fits its text with its rounded ends clear, within the seat's room at the screen's edge.
+    TextMetrics { id: balanceWidth; text: balanceLabel.text; font.family: Theme.bodyFont; font.pixelSize: Theme.small; font.bold: true }
     Picture {
         id: balancePlate
         name: "BalancePanel"
         anchor: Qt.point(0.5, 0)
         pivot: Qt.point(0.5, 1)
         position: Qt.point(0, 18)
-        size: Qt.size(136, 28)
+        size: Qt.size(Math.max(136, Math.min(148, Math.ceil(balanceWidth.advanceWidth) + 2 * 16)), 28)
         border: 14
         active: false
         sprite: Theme.art("common/amount_plate")
@@ -80,7 +82,7 @@ SceneObject {
             id: balanceLabel
             name: "BalanceText"
             fill: true
-            size: Qt.size(-14, 0)
+            size: Qt.size(-2 * 16, 0)
             text: ""
             bold: true
             fontSize: Theme.small

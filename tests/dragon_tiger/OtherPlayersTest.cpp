@@ -46,6 +46,31 @@ TEST_F(OtherPlayersTest, SeatsFillByPositionAndTheTopSeatsShowTheirBalance) {
     EXPECT_FALSE(others.leftSeat1->Object()->ActiveSelf());
 }
 
+// A seat's balance reads whole between the rounded ends of its plate.
+TEST_F(OtherPlayersTest, ASeatsBalanceFitsWithinItsPlate) {
+    ASSERT_TRUE(Sit());
+    for (const char* balance : {"5", "318300", "999999.99"}) {
+        Seat(QByteArray(R"({"left":[{"userId":"v1","balance":)") + balance + R"(}],"right":[]})");
+        Step();
+        const Label* text = table->others.leftSeat1->balanceText;
+        const auto* plate = qobject_cast<const Picture*>(table->others.leftSeat1->balancePanel.data());
+        ASSERT_TRUE(plate);
+        const QQuickItem* shown = nullptr;
+        for (const QQuickItem* part : text->childItems())
+            if (part->property("truncated").isValid())
+                shown = part;
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(shown->property("truncated").toBool()) << text->Text().toStdString();
+        const QRectF bounds = plate->WindowRect();
+        const double ends = plate->property("border").toDouble();
+        const double width = shown->property("contentWidth").toDouble();
+        const double left = text->WindowRect().center().x() - width / 2;
+        EXPECT_GE(left, bounds.left() + ends) << text->Text().toStdString() << " runs into the plate's left end";
+        EXPECT_LE(left + width, bounds.right() - ends) << text->Text().toStdString() << " into its right end";
+        EXPECT_GE(bounds.left(), 0) << "on the screen";
+    }
+}
+
 TEST_F(OtherPlayersTest, ATopSeatWithoutABalancePanelStillFollowsItsBalance) {
     ASSERT_TRUE(Sit());
     VipPlayerSeatUI* seat = table->others.rightSeat1;
@@ -200,21 +225,25 @@ TEST_F(OtherPlayersTest, ACrowdedSettlementsResultsCanEachBeRead) {
     OpenBetting("r1");
     Seat(Players);
     const char* results[][3] = {{"v1", "WON", "DRAGON"}, {"v1", "LOST", "TIGER"}, {"v2", "LOST", "TIE"},
-                                {"v2", "WON", "DRAGON"}, {"me", "WON", "DRAGON"}, {"me", "LOST", "TIGER"},
-                                {"me", "LOST", "TIE"},   {"p1", "WON", "DRAGON"}, {"p1", "LOST", "TIE"},
-                                {"p1", "LOST", "TIGER"}};
+                                {"v2", "WON", "DRAGON"}, {"v2", "LOST", "TIGER"}, {"me", "WON", "DRAGON"},
+                                {"me", "LOST", "TIGER"}, {"me", "LOST", "TIE"},   {"p1", "WON", "DRAGON"},
+                                {"p1", "LOST", "TIE"},   {"p1", "LOST", "TIGER"}};
     for (const auto& [user, status, side] : results)
         Result(QByteArray(R"({"userId":")") + user + R"(","status":")" + status + R"(","betOn":")" + side +
                R"(","betAmount":10000,"winAmount":20000})");
-    std::vector<const Label*> names{table->betting.balanceText};
+    std::vector<const SceneObject*> names{table->betting.balanceText,
+                                          table->betting.balanceText->Parent()->Find(QStringLiteral("Coin"))};
+    ASSERT_TRUE(names.back());
     for (VipPlayerSeatUI* seat : table->others.Seats())
         names.insert(names.end(), {seat->userIdText, seat->balanceText});
-    // A result's box takes in its plate.
-    const auto box = [](const Label* label) {
+    // A result's box takes in its plate, when it has one.
+    const auto box = [](const SceneObject* label) {
         QRectF drawn = label->mapRectToScene(label->boundingRect());
-        for (const QQuickItem* part : label->childItems())
-            if (part->isVisible())
+        for (const QQuickItem* part : label->childItems()) {
+            const QVariant made = part->property("item");
+            if (part->isVisible() && (!made.isValid() || made.value<QObject*>()))
                 drawn |= part->mapRectToScene(part->boundingRect());
+        }
         return drawn;
     };
     const auto over = [](const QRectF& a, const QRectF& b) { return a.intersected(b).height() > 0.5; };
@@ -225,14 +254,16 @@ TEST_F(OtherPlayersTest, ACrowdedSettlementsResultsCanEachBeRead) {
         std::vector<const Label*> shown;
         for (const Label* text : table->others.playerResultFlyLayer->FindAllInChildren<Label>(false))
             shown.push_back(text);
-        ASSERT_EQ(shown.size(), 9u) << "each result at its place, the crowd's two at the most";
+        ASSERT_EQ(shown.size(), 10u) << "each result at its place, the crowd's two at the most";
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(over(box(shown[i]), box(shown[j])))
                     << shown[i]->Text().toStdString() << " over " << shown[j]->Text().toStdString();
-            for (const Label* name : names)
+            for (const SceneObject* name : names)
                 EXPECT_FALSE(name->ActiveInHierarchy() && over(box(shown[i]), box(name)))
-                    << shown[i]->Text().toStdString() << " over " << name->Text().toStdString();
+                    << shown[i]->Text().toStdString() << " over " << name->Name().toStdString();
+            EXPECT_TRUE(QRectF(QPointF(), QSizeF(window->size())).contains(box(shown[i])))
+                << shown[i]->Text().toStdString() << " off the screen";
         }
         if (HasFailure())
             break;
@@ -285,7 +316,7 @@ TEST_F(OtherPlayersTest, ChipsLieInsideTheirAreaAndNoChipHidesTheOddsTheStakesOr
         << "and the results over the seats";
 }
 
-TEST_F(OtherPlayersTest, EveryResultGlowIsCentredOnItsPlace) {
+TEST_F(OtherPlayersTest, EveryResultAndItsGlowAreCentredOnItsPlace) {
     ASSERT_TRUE(Sit());
     OpenBetting("r1");
     Seat(Players);
@@ -304,6 +335,13 @@ TEST_F(OtherPlayersTest, EveryResultGlowIsCentredOnItsPlace) {
         const QPointF offset = glow->WindowRect().center() - place->WindowRect().center();
         EXPECT_NEAR(offset.x(), 0, 1) << name;
         EXPECT_NEAR(offset.y(), 0, 1) << name;
+        const auto texts = table->others.playerResultFlyLayer->FindAllInChildren<Label>(false);
+        const auto text = std::find_if(texts.begin(), texts.end(), [&](const Label* label) {
+            return std::abs(label->WindowRect().center().y() - place->WindowRect().center().y()) < place->height();
+        });
+        ASSERT_NE(text, texts.end()) << name;
+        EXPECT_NEAR((*text)->WindowRect().center().x(), place->WindowRect().center().x(), 1)
+            << (*text)->Text().toStdString() << ": its text as well";
     }
 }
 
@@ -465,8 +503,26 @@ TEST_F(OtherPlayersTest, ACrowdsThousandBetsAndResultsKeepTheTableBounded) {
                                                     .constData()));
     SceneObject* layer = table->others.playerResultFlyLayer;
     EXPECT_EQ(layer->FindAllInChildren<Label>(true).size(), std::size_t(table->others.maximumResultsPerPlace));
-    Step(0.1, 40);
+    // Each of the thousand bets flies home, never more than the bound at once beside the chips that lie.
+    int mostDrawn = 0;
+    std::vector<QPointer<DragonTigerRemoteChip>> flown;  // every chip seen on its way home
+    for (int frame = 0; frame < 600 && (Chips(holder) > 0 || Shown(table->flight.flyingChipLayer) > 0); ++frame) {
+        Step(0.05);
+        mostDrawn = std::max(mostDrawn, Chips(holder) + Shown(table->flight.flyingChipLayer));
+        for (SceneObject* chip : table->flight.flyingChipLayer->Children()) {
+            DragonTigerRemoteChip* tag = chip->ActiveSelf() ? chip->GetComponent<DragonTigerRemoteChip>() : nullptr;
+            if (tag && std::find(flown.begin(), flown.end(), tag) == flown.end())
+                flown.emplace_back(tag);
+        }
+    }
+    EXPECT_EQ(flown.size(), 1000u) << "each bet's chip flew home";
     EXPECT_EQ(Chips(holder), 0);
+    EXPECT_EQ(Shown(table->flight.flyingChipLayer), 0);
+    EXPECT_LE(mostDrawn, 2 * table->flight.maximumOtherPlayersChips);
+    int home = 0;
+    for (int user = 0; user < 40; ++user)
+        home += Logged(QStringLiteral("WINNING CHIPS RETURN -> User: p%1 | Chips: 25 ").arg(user));
+    EXPECT_EQ(home, 40) << "every bet of each winner, told with his first result";
     const auto& children = layer->Children();
     EXPECT_EQ(std::count_if(children.begin(), children.end(), [](auto* c) { return c->ActiveSelf(); }), 0)
         << "nothing is left floating; the lifted chips wait hidden for the next bets";

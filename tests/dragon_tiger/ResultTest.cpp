@@ -1,6 +1,8 @@
 #include "TableTest.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 
 namespace {
 
@@ -106,6 +108,108 @@ TEST_F(ResultTest, CardsTurnOnlyWhenTheDeckHoldsBothOfThem) {
         EXPECT_TRUE(table->winShow.tigerWinAnimation->ActiveSelf()) << "the winner shows, turned or not";
         EXPECT_EQ(Strip(), QStringList{"T"}) << "the strip's chip flies in after its wait";
     }
+}
+
+// Where a label's letters are drawn, in window pixels: its text, centred in its box, at its scale.
+QRectF Ink(const Label* label) {
+    for (const QQuickItem* part : label->childItems()) {
+        if (!part->isVisible() || !part->property("contentWidth").isValid())
+            continue;
+        const QFontMetricsF metrics(part->property("font").value<QFont>());
+        const QString text = label->Text();
+        const QRectF ink =
+            metrics.tightBoundingRect(text).translated((part->width() - metrics.horizontalAdvance(text)) / 2,
+                                                       (part->height() - metrics.height()) / 2 + metrics.ascent());
+        return part->mapRectToScene(ink);
+    }
+    return {};
+}
+
+// The plate drawn behind a label's text.
+QRectF Plate(const Label* label) {
+    for (const QQuickItem* part : label->childItems()) {
+        const QVariant made = part->property("item");
+        if (made.isValid() && made.value<QObject*>())
+            return part->mapRectToScene(part->boundingRect());
+    }
+    return {};
+}
+
+// Where a picture's dark-rimmed letters are drawn, in window pixels, away from its frame's edge.
+QRectF Letters(const Picture* picture) {
+    const QImage image(QStringLiteral(":") + picture->GetSprite().path());
+    QRect found;
+    for (int y = 30; y < image.height() - 30; ++y) {
+        for (int x = 30; x < image.width() - 30; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > 200 && pixel.red() + pixel.green() + pixel.blue() < 200)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    const QRectF shown = picture->WindowRect();
+    const double scale = shown.width() / image.width();
+    return {shown.x() + found.x() * scale, shown.y() + found.y() * scale, found.width() * scale,
+            found.height() * scale};
+}
+
+// A won area's WIN reads: the plates of its odds and of the player's stake lie clear of its letters, and the
+// payout flies home without crossing them.
+TEST_F(ResultTest, TheWinLettersLieClearOfTheOddsTheStakeAndThePayout) {
+    for (BetSide side : {BetSide::Dragon, BetSide::Tiger}) {
+        ASSERT_TRUE(Sit());
+        BetAndLock("r1", table->betting.BetButton(side));
+        Settle("r1", side == BetSide::Dragon ? "DRAGON" : "TIGER");
+        Picture* win = side == BetSide::Dragon ? table->winShow.dragonWinAnimation : table->winShow.tigerWinAnimation;
+        const Label* stake = side == BetSide::Dragon ? table->betting.dragonBetText : table->betting.tigerBetText;
+        const Label* odds = stake->Parent()->Parent()->FindInChildren<Label>(false);
+        int flown = 0, lettered = 0;
+        for (int frame = 0; frame < 400; ++frame) {
+            Step(1.0 / 60);
+            const QRectF letters = win->ActiveSelf() ? Letters(win) : QRectF();
+            if (letters.height() < 20)
+                continue;  // not yet drawn
+            ++lettered;
+            ASSERT_FALSE(Plate(odds).isEmpty());
+            EXPECT_FALSE(letters.intersects(Plate(odds))) << "the odds over WIN at frame " << frame;
+            EXPECT_FALSE(letters.intersects(stake->Parent()->WindowRect())) << "the stake over WIN at frame " << frame;
+            for (const Label* payout : table->winShow.winAmountFlyLayer->FindAllInChildren<Label>(false)) {
+                if (!payout->Text().startsWith(u'+'))
+                    continue;
+                ++flown;
+                EXPECT_FALSE(letters.intersects(Ink(payout))) << "the payout across WIN at frame " << frame;
+            }
+            if (HasFailure())
+                return;
+        }
+        EXPECT_GT(lettered, 100) << "WIN was found in its frames";
+        EXPECT_GT(flown, 10) << "the payout flew";
+    }
+}
+
+// The fire frames a face-down card: as the card turns edge-on, its frame narrows with it and never stands empty.
+TEST_F(ResultTest, AFlippingCardsFireNarrowsWithTheCard) {
+    ASSERT_TRUE(Sit());
+    BetAndLock("r1", nullptr);
+    Picture* card = table->cards.dragonCard;
+    SceneObject* fire = table->cards.dragonFireParticle;
+    ASSERT_TRUE(fire->ActiveSelf());
+    const double cardWidth = card->WindowRect().width(), fireWidth = fire->WindowRect().width();
+    Settle("r1", "DRAGON");
+    int turning = 0;
+    for (int frame = 0; frame < 120 && Face(card) == "card_back"; ++frame) {
+        Step(1.0 / 120);
+        if (!fire->ActiveInHierarchy() || Face(card) != "card_back")
+            continue;
+        const double shown = card->WindowRect().width() / cardWidth;
+        turning += shown < 0.95;
+        EXPECT_NEAR(fire->WindowRect().width() / fireWidth, shown, 0.02) << "frame " << frame;
+    }
+    EXPECT_GT(turning, 3) << "seen while the card turns";
+    EXPECT_EQ(Face(card), "card_SK");
+    EXPECT_FALSE(fire->ActiveSelf()) << "face up, without its fire";
+    OpenBetting("r2");
+    EXPECT_TRUE(fire->ActiveSelf());
+    EXPECT_NEAR(fire->WindowRect().width(), fireWidth, 0.5) << "the next face-down card has its whole frame";
 }
 
 TEST_F(ResultTest, TheResultCountdownCountsFromTheLock) {
