@@ -253,6 +253,8 @@ HttpTransfer::HttpTransfer(HttpRequest request) {
     auto* handed = new HttpExchange(std::move(request));
     handed->moveToThread(&network.thread);
     exchange = handed;
+    counted = true;
+    ++running;
     connect(handed, &HttpExchange::ended, this, &HttpTransfer::Arrive, Qt::QueuedConnection);
     // The network thread waits on nothing else, so the request is on its way before this returns.
     QMetaObject::invokeMethod(
@@ -282,6 +284,8 @@ void HttpTransfer::Cancel() {
 }
 
 void HttpTransfer::Release() {
+    if (std::exchange(counted, false))
+        --running;
     if (!exchange)
         return;
     HttpExchange* going = exchange;

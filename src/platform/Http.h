@@ -65,6 +65,9 @@ public:
     void Cancel() override;
     const HttpResult& Result() const { return result; }
 
+    // Transfers on their way: made, and neither ended, cancelled nor destroyed.
+    static int Running() { return running; }
+
 signals:
     void finished();
 
@@ -74,6 +77,8 @@ private:
     void Release();
 
     QPointer<HttpExchange> exchange;  // lives on the network thread
+    bool counted = false;             // among the running
+    static inline int running = 0;
     bool done = false;
     HttpResult result;
 };

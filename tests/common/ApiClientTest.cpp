@@ -136,8 +136,7 @@ TEST_F(ApiClientTest, TwoRefusalsTogetherSignOutOnce) {
     auto [secondSuccess, secondError] = Into(second);
     client->Get("401", &owner, firstSuccess, firstError, true);
     client->PostJson("400", nlohmann::ordered_json::object(), &owner, secondSuccess, secondError, true);
-    ASSERT_TRUE(WaitUntil([&] { return held.size() == 2; }));
-    Pump(200);
+    ASSERT_TRUE(WaitUntil([&] { return held.size() == 2 && HttpTransfer::Running() == 0; }));
     Step();
     ASSERT_TRUE(first.done && second.done);
     EXPECT_EQ(first.text, "User not found. Please login again.");
@@ -225,8 +224,7 @@ TEST_F(ApiClientTest, ACallbackForAControllerThatIsGoneDoesNothing) {
     const auto note = [&](const QString&) { called = true; };
     client->Get("late", controller, note, note, false);
     delete controller;
-    ASSERT_TRUE(StepUntil([&] { return !server.requests.empty(); }));
-    Pump(300);
+    ASSERT_TRUE(StepUntil([&] { return Logged("API Response Code: 200") == 1; })) << "the answer came in";
     Step(1.0 / 60, 3);
     EXPECT_FALSE(called);
 }

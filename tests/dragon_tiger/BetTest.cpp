@@ -84,7 +84,7 @@ TEST_F(BetTest, ASecondTapWhileTheFirstIsOnItsWaySendsNothing) {
     Hold("bet/place");
     table->betting.tigerBetButton->Click();
     // The bet leaves inside the tap: no frame has been stepped since.
-    ASSERT_TRUE(WaitUntil([this] { return Requests("bet/place") == 1; }, 2000));
+    ASSERT_TRUE(WaitUntil([this] { return Requests("bet/place") == 1; }));
     EXPECT_FALSE(table->betting.tieBetButton->Interactable()) << "locked while the request runs";
     table->betting.tigerBetButton->SetInteractable(true);  // a tap that still gets through
     table->betting.tigerBetButton->Click();
