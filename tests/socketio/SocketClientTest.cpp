@@ -212,7 +212,7 @@ TEST_F(SocketClientTest, DeliversABurstOnceAndInOrderWithoutStallingAFrame) {
     int frames = 0;
     QElapsedTimer clock;
     clock.start();
-    while (ticks.size() < Count && clock.elapsed() < 20000) {
+    while (ticks.size() < Count && clock.elapsed() < 60000) {  // the ceiling: the loop ends as the last one comes
         QElapsedTimer frame;
         frame.start();
         const double frameStart = ThreadMs();

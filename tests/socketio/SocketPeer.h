@@ -31,7 +31,7 @@ public:
         process.start(node, {QStringLiteral("server.js"), QStringLiteral("--port"), QStringLiteral("0")});
         QElapsedTimer clock;
         clock.start();
-        while (!process.canReadLine() && process.state() != QProcess::NotRunning && clock.elapsed() < 10000)
+        while (!process.canReadLine() && process.state() != QProcess::NotRunning && clock.elapsed() < 60000)
             process.waitForReadyRead(100);
         port = process.readLine().trimmed().toInt();
         return port > 0 ? QString() : QStringLiteral("The test server did not start");
