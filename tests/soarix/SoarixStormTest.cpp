@@ -11,24 +11,8 @@ namespace {
 // balance still reads as a sane amount and a plain round plays: a bet sent once, a cash-out, the crash.
 class SoarixStorm : public SoarixTable {
 protected:
-    // The buttons a press can reach without leaving the table: the ways out are left alone, and so is a button
-    // that one of them covers (the open menu's Lobby row lies over the AUTO button), since a press there is the
-    // way out's.
     std::vector<Button*> Buttons() const {
-        const auto leadsOut = [this](const SceneObject* button) {
-            for (const SceneObject* out : {table->chrome.backButton, table->chrome.lobbyButton}) {
-                if (button == out ||
-                    (out && out->ActiveInHierarchy() && out->WindowRect().contains(button->WindowRect().center())))
-                    return true;
-            }
-            return false;
-        };
-        std::vector<Button*> found;
-        for (SceneObject* root : engine->Roots())
-            for (Button* button : root->FindAllInChildren<Button>(false))
-                if (!leadsOut(button))
-                    found.push_back(button);
-        return found;
+        return StormButtons(*engine, {table->chrome.backButton, table->chrome.lobbyButton});
     }
 
     void RandomEvent(Storm& storm) {
