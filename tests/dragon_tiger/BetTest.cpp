@@ -51,7 +51,7 @@ TEST_F(BetTest, ARefusedBetSaysWhyAndChangesNoMoney) {
         const int before = Requests("bet/place");
         c.before();
         TapDragon();
-        Pump(100);
+        ASSERT_TRUE(StepUntil(AllAnswered)) << c.what;
         EXPECT_EQ(Message(), QString::fromUtf8(c.message)) << c.what;
         EXPECT_EQ(Requests("bet/place") - before, c.requests) << c.what;
         EXPECT_EQ(table->betting.balanceText->Text(), "1,000") << c.what;
@@ -91,7 +91,7 @@ TEST_F(BetTest, ASecondTapWhileTheFirstIsOnItsWaySendsNothing) {
     EXPECT_EQ(Message(), "Please wait. Your bet request is processing.");
     Release("bet/place");
     ASSERT_TRUE(StepUntil([this] { return !table->round.betRequestRunning; }));
-    Pump(100);
+    ASSERT_TRUE(StepUntil(AllAnswered));
     EXPECT_EQ(Requests("bet/place"), 1);
     EXPECT_EQ(table->betting.tigerBetText->Text(), "10");
 }

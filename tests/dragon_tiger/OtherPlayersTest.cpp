@@ -325,7 +325,7 @@ TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown
     const QUrl standIn = seat->avatarImage->GetSprite();
     Seat(R"({"left":[{"userId":"v7"}]})");
     Release("pictures/v1.png");
-    ASSERT_TRUE(StepUntil([] { return HttpTransfer::Running() == 0; })) << "the picture came";
+    ASSERT_TRUE(StepUntil(AllAnswered)) << "the picture came";
     Step(0.1, 3);
     EXPECT_EQ(seat->avatarImage->GetSprite(), standIn);
 

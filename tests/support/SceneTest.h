@@ -54,6 +54,9 @@ protected:
             ms);
     }
 
+    // Every request the app has made has ended: whatever it sent has reached the server, and the answers are in.
+    static bool AllAnswered() { return HttpTransfer::Running() == 0; }
+
     // Requests that the REST client has sent and not yet handled the answer of, as its log tells.
     int Unanswered() const {
         return Logged(QStringLiteral(" API: ") + server.Origin()) - Logged(QStringLiteral("API Response Code: "));
