@@ -273,6 +273,8 @@ HttpTransfer::HttpTransfer(HttpRequest request) {
     auto* handed = new HttpExchange(std::move(request));
     handed->moveToThread(&network.thread);
     exchange = handed;
+    counted = true;
+    ++running;
     connect(handed, &HttpExchange::ended, this, &HttpTransfer::Arrive, Qt::QueuedConnection);
     // The network thread waits on nothing else, so the request is on its way before this returns.
     QMetaObject::invokeMethod(
@@ -317,6 +319,8 @@ void HttpTransfer::EndWith(const QObject* owner) {
 }
 
 void HttpTransfer::Release() {
+    if (std::exchange(counted, false))
+        --running;
     if (!exchange)
         return;
     HttpExchange* going = exchange;

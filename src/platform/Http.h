@@ -77,6 +77,9 @@ public:
     void EndWith(const QObject* owner);
     bool Abandoned() const { return abandoned; }
 
+    // Transfers on their way: made, and neither ended, cancelled nor destroyed.
+    static int Running() { return running; }
+
 signals:
     void finished();
 
@@ -86,6 +89,8 @@ private:
     void Release();
 
     QPointer<HttpExchange> exchange;  // lives on the network thread
+    bool counted = false;             // among the running
+    static inline int running = 0;
     bool done = false;
     bool abandoned = false;
     HttpResult result;

@@ -74,17 +74,8 @@ protected:
         routes["withdraw/user-withdraw-amount"] = Json(details);
         const int before = Requests("withdraw/user-withdraw-amount");
         lobby->withdrawalButton->Click();
-        ASSERT_TRUE(StepUntil([&] { return Requests("withdraw/user-withdraw-amount") > before; }));
-        StepFor(100);
-    }
-
-    // About `ms` of wall time, a frame every 10 ms, so that answers on their way come in while the clock
-    // the popups count by moves on by no more than a frame a tick.
-    void StepFor(int ms) {
-        for (int waited = 0; waited < ms; waited += 10) {
-            Step();
-            Pump(10);
-        }
+        ASSERT_TRUE(StepUntil([&] { return Requests("withdraw/user-withdraw-amount") > before && Unanswered() == 0; }));
+        Step(1.0 / 60, 6);
     }
 
     QString Shown() const { return popup->IsShown() ? popup->messageText->Text() : QString(); }
@@ -365,13 +356,14 @@ TEST_F(CashierTest, AWithdrawalReachesTheServerOnceATapWhateverTheConnectionDoes
     ASSERT_TRUE(StepUntil([&] { return held != nullptr; }));
     EXPECT_FALSE(chipOut->withdrawButton->Interactable());
     chipOut->withdrawButton->Click();
-    StepFor(200);
+    Step(1.0 / 60, 12);
     EXPECT_EQ(Requests("withdraw/withdraw-request"), 1) << "a second tap while one runs sends nothing";
     EXPECT_EQ(Shown(), "");
 
     TestServer::Drop(*held);  // the server takes it and the connection breaks before the answer
-    ASSERT_TRUE(StepUntil([this] { return !chipOut->isWithdrawing; }));
-    StepFor(500);
+    // The request has ended, so any second send of its body has already reached the server.
+    ASSERT_TRUE(StepUntil([this] { return !chipOut->isWithdrawing && Unanswered() == 0; }));
+    Step(1.0 / 60, 30);
     EXPECT_EQ(Requests("withdraw/withdraw-request"), 1) << "the body is never sent again, on any connection";
     EXPECT_TRUE(chipOut->withdrawButton->Interactable());
 }
@@ -446,8 +438,8 @@ TEST_F(CashierTest, AnAnswerThatCannotBeReadClaimsNeitherSuccessNorFailure) {
         chipOut->amountInput->SetText("100");
         const int details = Requests("withdraw/user-withdraw-amount");
         chipOut->withdrawButton->Click();
-        ASSERT_TRUE(StepUntil([this] { return !chipOut->isWithdrawing; }));
-        StepFor(200);
+        ASSERT_TRUE(StepUntil([this] { return !chipOut->isWithdrawing && Unanswered() == 0; }));
+        Step(1.0 / 60, 12);
         EXPECT_EQ(Shown(), QString::fromUtf8(c.shown)) << c.answer;
         EXPECT_EQ(Requests("withdraw/user-withdraw-amount") > details, c.reloaded) << c.answer;
         EXPECT_EQ(chipOut->amountInput->Text().isEmpty(), c.reloaded) << c.answer;
@@ -663,7 +655,8 @@ TEST_F(CashierTest, TheRecordsShowTheLatestRequestOnly) {
     EXPECT_EQ(server.requests.back().path, "/api/v1/auth/payment-history?type=WITHDRAW&page=1&limit=10");
 
     TestServer::Answer(*held[0], 200, R"({"success":true,"data":{"records":[{"orderId":"OLD"}]}})");
-    StepFor(200);
+    ASSERT_TRUE(StepUntil([this] { return Unanswered() == 1; })) << "the late answer is read";
+    Step(1.0 / 60, 12);
     EXPECT_TRUE(records->spawnedRows.empty()) << "the deposit answer comes too late to count";
     EXPECT_TRUE(records->isHistoryLoading);
     TestServer::Answer(*held[1], 200, R"({"success":true,"data":{"records":[{"orderId":"W1","amount":250.5,

@@ -67,7 +67,7 @@ class PaymentWebViewTest : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(world);
-        ASSERT_TRUE(WaitUntil([this] { return Payment() != nullptr; }, 10000)) << "the test scene loads";
+        ASSERT_TRUE(WaitUntil([this] { return Payment() != nullptr; })) << "the test scene loads";
         payment = Payment();
         payment->OnPaymentResult.Add(&receiver, 1, [this](const QString& result) { results << result; });
         payment->OnServiceUnavailable.Add(&receiver, 2, [this] { ++unavailable; });
@@ -79,7 +79,7 @@ public:
             payment->OnPaymentResult.RemoveAll(&receiver);
             payment->OnServiceUnavailable.RemoveAll(&receiver);
         }
-        WaitUntil([] { return Landscape(); }, 5000);
+        WaitUntil([] { return Landscape(); });
     }
 
     static ManualPaymentWebView* Payment() { return world->shell->Scenes().FindFirst<ManualPaymentWebView>(); }
@@ -91,7 +91,7 @@ public:
         return int(std::count_if(world->log.begin(), world->log.end(),
                                  [&](const QString& line) { return line.contains(words); }));
     }
-    static bool WaitForLog(const QString& words, int ms = 20000) {
+    static bool WaitForLog(const QString& words, int ms = 60000) {
         return WaitUntil([&] { return Logged(words) > 0; }, ms);
     }
     // The focus is in the browser: over the scene's stage, not in it.
@@ -134,13 +134,13 @@ public:
 
     // The ending came once, the window is back in landscape and the page is gone.
     void ExpectEnded(const QString& result, const QString& reason) {
-        ASSERT_TRUE(WaitUntil([this] { return !results.isEmpty(); }, 20000)) << reason.toStdString();
+        ASSERT_TRUE(WaitUntil([this] { return !results.isEmpty(); })) << reason.toStdString();
         Pump(500);
         EXPECT_EQ(results, QStringList{result}) << reason.toStdString();
         EXPECT_EQ(Logged(QStringLiteral("PAYMENT RESULT -> %1 | REASON -> %2").arg(result, reason)), 1);
-        EXPECT_TRUE(WaitUntil([] { return Landscape(); }, 5000)) << "the window turns back";
+        EXPECT_TRUE(WaitUntil([] { return Landscape(); })) << "the window turns back";
         EXPECT_EQ(Device::Current()->Orientation(), ScreenOrientation::LandscapeLeft);
-        EXPECT_TRUE(WaitUntil([] { return Views().isEmpty(); }, 5000)) << "the view is removed";
+        EXPECT_TRUE(WaitUntil([] { return Views().isEmpty(); })) << "the view is removed";
         EXPECT_FALSE(payment->IsOpen());
     }
 
@@ -206,8 +206,7 @@ TEST_F(PaymentWebViewTest, EachEndingIsReportedOnceWithTheScreenTurnedBack) {
         {"the back key while the page has the focus", "/pay",
          [](PaymentWebViewTest& t) {
              t.Click({360, 900});
-             EXPECT_TRUE(WaitUntil([] { return InPage(Window().activeFocusItem()); }, 5000))
-                 << "the page holds the focus";
+             EXPECT_TRUE(WaitUntil([] { return InPage(Window().activeFocusItem()); })) << "the page holds the focus";
              QTest::keyClick(&Window(), Qt::Key_Escape);
          },
          "FAILED", "ANDROID_BACK"},
@@ -246,7 +245,7 @@ TEST_F(PaymentWebViewTest, ASuccessPageOnAnotherHostIsAnOrdinaryPage) {
 TEST_F(PaymentWebViewTest, ANewOpeningReplacesTheShownPageSilently) {
     OpenAndWait("/pay");
     OpenAndWait("/pay");
-    EXPECT_TRUE(WaitUntil([] { return Views().size() == 1; }, 5000));
+    EXPECT_TRUE(WaitUntil([] { return Views().size() == 1; }));
     EXPECT_TRUE(results.isEmpty());
     Run("document.getElementById('cancel').click()");
     ExpectEnded("FAILED", "CANCEL_URL");

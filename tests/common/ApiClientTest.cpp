@@ -135,8 +135,7 @@ TEST_F(ApiClientTest, TwoRefusalsTogetherSignOutOnce) {
     auto [secondSuccess, secondError] = Into(second);
     client->Get("401", &owner, firstSuccess, firstError, true);
     client->PostJson("400", nlohmann::ordered_json::object(), &owner, secondSuccess, secondError, true);
-    ASSERT_TRUE(WaitUntil([&] { return held.size() == 2; }));
-    Pump(200);
+    ASSERT_TRUE(WaitUntil([&] { return held.size() == 2 && AllAnswered(); }));
     Step();
     ASSERT_TRUE(first.done && second.done);
     EXPECT_EQ(first.text, "User not found. Please login again.");

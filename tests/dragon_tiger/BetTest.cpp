@@ -51,7 +51,7 @@ TEST_F(BetTest, ARefusedBetSaysWhyAndChangesNoMoney) {
         const int before = Requests("bet/place");
         c.before();
         TapDragon();
-        Pump(100);
+        ASSERT_TRUE(StepUntil(AllAnswered)) << c.what;
         EXPECT_EQ(Message(), QString::fromUtf8(c.message)) << c.what;
         EXPECT_EQ(Requests("bet/place") - before, c.requests) << c.what;
         EXPECT_EQ(table->betting.balanceText->Text(), "1,000") << c.what;
@@ -84,14 +84,14 @@ TEST_F(BetTest, ASecondTapWhileTheFirstIsOnItsWaySendsNothing) {
     Hold("bet/place");
     table->betting.tigerBetButton->Click();
     // The bet leaves inside the tap: no frame has been stepped since.
-    ASSERT_TRUE(WaitUntil([this] { return Requests("bet/place") == 1; }, 2000));
+    ASSERT_TRUE(WaitUntil([this] { return Requests("bet/place") == 1; }));
     EXPECT_FALSE(table->betting.tieBetButton->Interactable()) << "locked while the request runs";
     table->betting.tigerBetButton->SetInteractable(true);  // a tap that still gets through
     table->betting.tigerBetButton->Click();
     EXPECT_EQ(Message(), "Please wait. Your bet request is processing.");
     Release("bet/place");
     ASSERT_TRUE(StepUntil([this] { return !table->round.betRequestRunning; }));
-    Pump(100);
+    ASSERT_TRUE(StepUntil(AllAnswered));
     EXPECT_EQ(Requests("bet/place"), 1);
     EXPECT_EQ(table->betting.tigerBetText->Text(), "10");
 }

@@ -363,7 +363,7 @@ TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown
     const QUrl standIn = seat->avatarImage->GetSprite();
     Seat(R"({"left":[{"userId":"v7"}]})");
     Release("pictures/v1.png");
-    Pump(300);
+    ASSERT_TRUE(StepUntil(AllAnswered)) << "the picture came";
     Step(0.1, 3);
     EXPECT_EQ(seat->avatarImage->GetSprite(), standIn);
 

@@ -346,7 +346,7 @@ TEST_F(ResultTest, LoadsAskedForMeanwhileRunOnceAfterTheRunningOne) {
     answers["bet/history"] = {200, R"({"data":[{"winner":"T"}]})"};
     Release("bet/history");
     ASSERT_TRUE(StepUntil([this] { return !table->betHistory.betHistoryApiLoading; }));
-    Pump(200);
+    ASSERT_TRUE(StepUntil(AllAnswered));
     EXPECT_EQ(Requests("bet/history"), 3) << "however many were asked for, one follows";
     EXPECT_EQ(Strip(), QStringList{"T"});
 }

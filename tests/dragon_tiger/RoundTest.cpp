@@ -104,7 +104,7 @@ TEST_F(RoundTest, AStateOfTheRoundEndsItsIntroAndBettingFollowsIt) {
     Step(3.0);
     EXPECT_EQ(Timer(), " Start Betting 8") << "the intro that was stopped opens nothing of its own";
     ASSERT_TRUE(StepUntil([this] { return Requests("bet/history") == 2; }));
-    Pump(200);
+    ASSERT_TRUE(StepUntil(AllAnswered));
     EXPECT_EQ(Requests("bet/history"), 2) << "the round announced twice loads its history once";
 }
 

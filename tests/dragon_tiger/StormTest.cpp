@@ -1,5 +1,7 @@
 #include "TableTest.h"
 
+#include "cashier/ChipOutUIController.h"
+#include "cashier/RecordPanelManager.h"
 #include "cashier/WalletPanelManager.h"
 #include "common/CommonRulesPopup.h"
 #include "lobby/ProfilePanelManager.h"
@@ -16,15 +18,7 @@ class StormTest : public TableTest {
 protected:
     void SetUp() override { window->show(); }
 
-    // Every button now showing but the two that leave the table.
-    std::vector<Button*> Buttons() const {
-        std::vector<Button*> found;
-        for (SceneObject* root : engine->Roots())
-            for (Button* button : root->FindAllInChildren<Button>(false))
-                if (button != table->backButton && button != table->lobbyButton)
-                    found.push_back(button);
-        return found;
-    }
+    std::vector<Button*> Buttons() const { return StormButtons(*engine, {table->backButton, table->lobbyButton}); }
 
     // What the link does with an event's first argument: null raises no record, one that cannot be read is a
     // connection error.
@@ -144,8 +138,12 @@ protected:
             }
             default: {
                 const std::vector<Button*> buttons = Buttons();
-                if (!buttons.empty())
-                    Tap(storm.Pick(buttons));
+                if (buttons.empty())
+                    return;
+                Button* tapped = storm.Pick(buttons);
+                const std::string name = tapped->Name().toStdString();
+                Tap(tapped);
+                ASSERT_EQ(engine->ActiveSceneName().toStdString(), "DragonTiger") << name;
                 return;
             }
         }
@@ -165,9 +163,19 @@ protected:
         chrome.CloseFullHistoryPanel();
         if (chrome.commonRulesPopup)
             chrome.commonRulesPopup->Close();
+        if (auto* withdrawal = Find<ChipOutUIController>()) {
+            withdrawal->CloseBindBankPanel();
+            withdrawal->CloseWithdrawalRulesPanel();
+            withdrawal->CloseChipOutPanel();
+        }
         if (auto* wallet = Find<WalletPanelManager>())
             wallet->CloseWalletPanel();
+        if (auto* records = Find<RecordPanelManager>())
+            records->CloseRecordPanel();
         if (auto* profile = Find<ProfilePanelManager>()) {
+            profile->binding.CloseBindingPhonePopup();
+            profile->editor.CloseNameEditPopup();
+            profile->editor.CloseAvatarSelectionPopup();
             profile->CloseBonusPopup();
             profile->CloseProfilePanel();
         }
@@ -187,6 +195,8 @@ TEST_F(StormTest, TheTableOutlivesAStormOfEventsAndTapsAndThenPlaysARound) {
         Storm storm(seed);
         for (int event = 0; event < 250; ++event, ++events) {
             RandomEvent(storm);
+            if (HasFailure())
+                return;
             Step(storm.Between(0, 0.6), 1 + storm.Below(3));
             ExpectSound(seed, event);
             if (HasFailure())

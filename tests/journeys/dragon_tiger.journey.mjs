@@ -22,8 +22,8 @@ test('bet, result, the server\'s balance, a reconnect and leaving', { timeout: 2
     const before = rupees((await journey.send(`get ${Table}.balanceText`)).text);
     const results = (await journey.send(`get ${Table}.historyContent`)).children;
     await journey.send(`tap ${Table}.dragonBetButton`);
-    await journey.until(`get ${Table}.dragonBetText`, (a) => a.text === '10', 'the bet on Dragon', 5000);
-    await journey.until(`get ${Table}.balanceText`, (a) => rupees(a.text) === before - 10, 'the wallet after the bet', 5000);
+    await journey.until(`get ${Table}.dragonBetText`, (a) => a.text === '10', 'the bet on Dragon');
+    await journey.until(`get ${Table}.balanceText`, (a) => rupees(a.text) === before - 10, 'the wallet after the bet');
     await journey.send('wait 0.6');
     await journey.shot('dragon_tiger_bet');
 
@@ -31,9 +31,7 @@ test('bet, result, the server\'s balance, a reconnect and leaving', { timeout: 2
     await journey.until(`get ${Table}.historyContent`, (a) => a.children > results, 'the result in the strip');
     await journey.shot('dragon_tiger_result');
     // The winners' wallet comes a moment after the settlement.
-    await journey.send('wait 4');
-    const shown = rupees((await journey.send(`get ${Table}.balanceText`)).text);
-    assert.equal(Math.round(shown), Math.round(journey.player(player).balance), "the table shows the server's balance");
+    await journey.sameBalance(`${Table}.balanceText`, player, 'after the result');
 
     journey.killServer();
     await journey.until('texts', (a) => a.texts.includes('Reconnecting...'), 'the table to notice the lost server');

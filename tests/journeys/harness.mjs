@@ -204,6 +204,21 @@ export class Journey {
     return { ...user, balance: rupees(total), bonus: rupees(user.wallet.bonus ?? 0) };
   }
 
+  // Waits until the label `target` shows the player's balance as the server holds it, to half a rupee: the
+  // wallet load comes a moment after what changed the balance, and later on a busy machine.
+  async sameBalance(target, userId, what, seconds = 30) {
+    let shown;
+    let held;
+    const end = Date.now() + seconds * 1000;
+    do {
+      shown = Number(String((await this.send(`get ${target}`, { allowFailure: true })).text).replace(/,/g, ''));
+      held = this.player(userId).balance;
+      if (Math.abs(shown - held) <= 0.5) return shown;
+      await this.send('wait 0.2');
+    } while (Date.now() < end);
+    throw new Error(`${what}: the table shows ${shown}, the server holds ${held}`);
+  }
+
   // The id that the lobby header shows, as the server knows it.
   async shownUserId() {
     const label = await this.send('get DashboardManager.userIdText');

@@ -23,12 +23,7 @@ test('cash-out, loss, AUTO and back to MANUAL', { timeout: 600000 }, async () =>
   };
   const shownBalance = async () => Number((await text('balanceText')).replace(/,/g, ''));
   let player;
-  const compareBalances = async (when) => {
-    await journey.send('wait 1');
-    const held = journey.player(player).balance;
-    const onTable = await shownBalance();
-    assert.ok(Math.abs(onTable - held) <= 0.5, `${when}: the table shows ${onTable}, the server holds ${held}`);
-  };
+  const compareBalances = (when) => journey.sameBalance(`${T}balanceText`, player, when);
 
   try {
     await journey.scene('Welcome');
@@ -47,12 +42,12 @@ test('cash-out, loss, AUTO and back to MANUAL', { timeout: 600000 }, async () =>
       await nextBetting();
       await journey.send(`tap ${T}chip10Button`);
       await journey.send(`tap ${T}betButton`);
-      await poll('the bet to be placed', async () => (await text('betButtonText')) === 'CASH OUT', 10);
+      await poll('the bet to be placed', async () => (await text('betButtonText')).startsWith('CASH OUT'));
       await poll('the flight', async () => (await multiplier()) >= 1.05 || (await crashed()), 30);
       if (await crashed()) continue;
       await journey.send(`tap ${T}betButton`);
       await poll('the cash-out reply',
-        async () => ['CASHED OUT', ''].includes(await text('betButtonText')) || (await crashed()), 10);
+        async () => ['CASHED OUT', ''].includes(await text('betButtonText')) || (await crashed()));
       cashedOut = (await text('betButtonText')) === 'CASHED OUT';
     }
     assert.ok(cashedOut, 'a bet is cashed out in flight');
@@ -69,7 +64,7 @@ test('cash-out, loss, AUTO and back to MANUAL', { timeout: 600000 }, async () =>
     const before = await shownBalance();
     await journey.send(`tap ${T}chip50Button`);
     await journey.send(`tap ${T}betButton`);
-    await poll('the bet to be placed', async () => (await text('betButtonText')) === 'CASH OUT', 10);
+    await poll('the bet to be placed', async () => (await text('betButtonText')).startsWith('CASH OUT'));
     await poll('the crash', crashed, 90);
     assert.ok(!(await tappable('betButton')), 'a crashed bet can no longer be cashed out');
     await compareBalances('after the loss');
@@ -80,7 +75,7 @@ test('cash-out, loss, AUTO and back to MANUAL', { timeout: 600000 }, async () =>
     await journey.send(`tap ${T}autoButton`);
     await journey.send(`tap ${T}chip10Button`);
     await journey.send(`tap ${T}betButton`);
-    await poll('the AUTO bet', async () => (await text('betButtonText')) === 'CASH OUT', 10);
+    await poll('the AUTO bet', async () => (await text('betButtonText')).startsWith('CASH OUT'));
     await poll('the crash', crashed, 90);
     await poll('the next betting round',
       async () => (await shown('startsInText')) && (await text('startsInText')) === 'Starts in', 40);

@@ -18,8 +18,9 @@
 #include <memory>
 #include <vector>
 
-// Runs the event loop until `done` holds or `ms` have passed; tells which.
-inline bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
+// Runs the event loop until `done` holds or `ms` have passed; tells which. The default is the ceiling of a wait
+// for what a socket brings, which only a broken build reaches, however busy the machine.
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 60000) {
     QDeadlineTimer deadline(ms);
     while (!done()) {
         if (deadline.hasExpired())

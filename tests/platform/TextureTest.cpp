@@ -88,7 +88,7 @@ TEST(PictureDownload, FailsCleanlyOnWhatIsNoSanePicture) {
                           server.Url("/text"),     server.Url("/missing"),  QUrl("file:///etc/passwd")};
     for (const QUrl& url : cases) {
         PictureDownload download(url);
-        ASSERT_TRUE(WaitUntil([&] { return download.Done(); }, 10000)) << url.toString().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return download.Done(); })) << url.toString().toStdString();
         EXPECT_FALSE(download.Succeeded()) << url.toString().toStdString();
         EXPECT_FALSE(download.Error().isEmpty()) << url.toString().toStdString();
     }

@@ -12,12 +12,7 @@ namespace {
 class SoarixStorm : public SoarixTable {
 protected:
     std::vector<Button*> Buttons() const {
-        std::vector<Button*> found;
-        for (SceneObject* root : engine->Roots())
-            for (Button* button : root->FindAllInChildren<Button>(false))
-                if (button != table->chrome.backButton && button != table->chrome.lobbyButton)
-                    found.push_back(button);
-        return found;
+        return StormButtons(*engine, {table->chrome.backButton, table->chrome.lobbyButton});
     }
 
     void RandomEvent(Storm& storm) {
@@ -91,6 +86,18 @@ protected:
         Answer(path, QByteArray::fromStdString(body), status);
     }
 
+    // Every request the table has made answered as a sound server would, until it asks for nothing more.
+    void AnswerAll(unsigned seed) {
+        for (int calm = 0; calm < 20; ++calm) {
+            ASSERT_TRUE(Settle([this] { return AllArrived(); })) << "seed " << seed << ": a request never came";
+            if (waiting.empty())
+                return;
+            const QByteArray path = waiting.front().path;
+            ASSERT_TRUE(Answer(path, path == "auth/user-wallet" ? Wallet(5000) : QByteArray(R"({"success":true})")))
+                << "seed " << seed;
+        }
+    }
+
     // What the random taps may have opened over the table, closed as the player would.
     void CloseWhatIsOpen() {
         if (table->chrome.moreMenuPanel)
@@ -126,8 +133,12 @@ TEST_F(SoarixStorm, TheTableOutlivesAStormOfEventsAnswersAndTapsAndThenPlaysARou
                 RandomAnswer(storm);
             } else {
                 const std::vector<Button*> buttons = Buttons();
-                if (!buttons.empty())
-                    Tap(storm.Pick(buttons));
+                if (!buttons.empty()) {
+                    Button* tapped = storm.Pick(buttons);
+                    const std::string name = tapped->Name().toStdString();
+                    Tap(tapped);
+                    ASSERT_EQ(engine->ActiveSceneName().toStdString(), "Soarix") << "seed " << seed << ": " << name;
+                }
             }
             Step(storm.Between(0, 0.4), 1 + storm.Below(3));
             ExpectSound(seed, event);
@@ -141,10 +152,7 @@ TEST_F(SoarixStorm, TheTableOutlivesAStormOfEventsAnswersAndTapsAndThenPlaysARou
 
         // A calm spell: every request answered as a sound server would, the menu and any message closed.
         Step(1, 3);
-        for (int calm = 0; calm < 20 && Settle([this] { return !waiting.empty(); }, 300); ++calm) {
-            const QByteArray path = waiting.front().path;
-            ASSERT_TRUE(Answer(path, path == "auth/user-wallet" ? Wallet(5000) : QByteArray(R"({"success":true})")));
-        }
+        AnswerAll(seed);
         CloseWhatIsOpen();
         table->bet.LoadWalletBalanceFromAPI();  // the wallet as a sound server gives it, whatever the storm left
         ASSERT_TRUE(Answer("auth/user-wallet", Wallet(5000))) << "seed " << seed;
@@ -166,10 +174,7 @@ TEST_F(SoarixStorm, TheTableOutlivesAStormOfEventsAnswersAndTapsAndThenPlaysARou
         if (HasFailure())
             return;
         // What the crash asked of the server is answered before the next storm.
-        while (Settle([this] { return !waiting.empty(); }, 300)) {
-            const QByteArray path = waiting.front().path;
-            ASSERT_TRUE(Answer(path, path == "auth/user-wallet" ? Wallet(5000) : QByteArray(R"({"success":true})")));
-        }
+        AnswerAll(seed);
     }
     std::printf("storm: %d seeds, %d events\n", seeds, events);
 }

@@ -48,20 +48,21 @@ protected:
             .toUtf8();
     }
 
-    // Frames of no time, with the event loop running between them, until `done` holds.
-    bool Settle(const std::function<bool()>& done, int ms = 15000) {  // generous: a loaded machine is slow
-        return WaitUntil(
-            [&] {
-                engine->Step(0);
-                return done();
-            },
-            ms);
-    }
+    // Frames of no time until `done` holds, as everywhere in the scene tests; the table's tests call it so.
+    bool Settle(const std::function<bool()>& done, int ms = 60000) { return StepUntil(done, ms); }
 
     // Requests the client has sent to `path` since the scene loaded, as its log tells at the moment of sending.
     int Sent(const QString& path) const {
         const QString url = QStringLiteral("\nURL: ") + server.Origin() + "/api/v1/" + path;
         return Logged(QStringLiteral("SOARIX API POST") + url) + Logged(QStringLiteral("SOARIX API GET") + url);
+    }
+
+    // Every request the client has sent has reached the server.
+    bool AllArrived() const {
+        const int sent =
+            Logged(QStringLiteral("SOARIX API POST\nURL: ")) + Logged(QStringLiteral("SOARIX API GET\nURL: "));
+        return sent == int(std::count_if(server.requests.begin(), server.requests.end(),
+                                         [](const ReceivedRequest& r) { return r.path.startsWith("/api/v1/"); }));
     }
 
     // Answers the oldest request to `path` once it has reached the server, and waits until the client has

@@ -32,7 +32,7 @@ public:
             node, QStringList{QStringLiteral("server.js"), QStringLiteral("--port"), QStringLiteral("0")} + options);
         QElapsedTimer clock;
         clock.start();
-        while (!process.canReadLine() && process.state() != QProcess::NotRunning && clock.elapsed() < 10000)
+        while (!process.canReadLine() && process.state() != QProcess::NotRunning && clock.elapsed() < 60000)
             process.waitForReadyRead(100);
         port = process.readLine().trimmed().toInt();
         return port > 0 ? QString() : QStringLiteral("The test server did not start");

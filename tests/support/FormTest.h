@@ -52,11 +52,11 @@ protected:
         const auto sent = Sent(endpoint);
         return index < sent.size() ? Json::Parse(sent[index].body).value : Json::Value();
     }
-    // Steps until `count` requests of the endpoint have been answered and handled.
+    // Waits until `count` requests of the endpoint have reached the server and the REST client has handled
+    // every answer it was given, then lets three frames show it.
     bool AwaitAnswer(const QByteArray& endpoint, std::size_t count = 1) {
-        if (!StepUntil([&] { return Sent(endpoint).size() >= count; }))
+        if (!StepUntil([&] { return Sent(endpoint).size() >= count && Unanswered() == 0; }))
             return false;
-        Pump(30);
         Step(1.0 / 60, 3);
         return true;
     }

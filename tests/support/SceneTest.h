@@ -7,6 +7,7 @@
 #include "common/ApiClient.h"
 #include "common/ApiConfig.h"
 #include "platform/Device.h"
+#include "platform/Http.h"
 #include "platform/PreferenceStore.h"
 
 #include <QJsonDocument>
@@ -41,14 +42,24 @@ protected:
         AddScene(name, QStringLiteral("import Zorvik.Engine\nSceneObject { name: \"%1Root\" }").arg(name).toUtf8());
     }
 
-    // Steps frames, with the event loop running between them, until `done` holds.
-    bool StepUntil(const std::function<bool()>& done, int ms = 15000) {  // generous: a loaded machine is slow
+    // Frames of no time, with the event loop running between them, until `done` holds: what a test waits for on
+    // a socket comes whenever the machine gets to it, so the scene's clock stands still meanwhile (a countdown
+    // would run out on a busy machine). The ceiling is wall time and only fails a build that never answers.
+    bool StepUntil(const std::function<bool()>& done, int ms = 60000) {
         return WaitUntil(
             [&] {
-                Step();
+                engine->Step(0);
                 return done();
             },
             ms);
+    }
+
+    // Every request the app has made has ended: whatever it sent has reached the server, and the answers are in.
+    static bool AllAnswered() { return HttpTransfer::Running() == 0; }
+
+    // Requests that the REST client has sent and not yet handled the answer of, as its log tells.
+    int Unanswered() const {
+        return Logged(QStringLiteral(" API: ") + server.Origin()) - Logged(QStringLiteral("API Response Code: "));
     }
 
     // A real press and release through the window, a frame apart; the press is reported to the engine as the

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Json.h"
+#include "engine/Engine.h"
+#include "ui/Button.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -92,6 +94,25 @@ public:
 
     std::mt19937 random;
 };
+
+// The buttons a storm may tap: every one showing but the ways out of the table, and but those whose centre a way
+// out covers (an open menu's Lobby row lies over a bet section's button), since a press there is the way out's.
+inline std::vector<Button*> StormButtons(const Engine& engine, std::initializer_list<const SceneObject*> waysOut) {
+    const auto leadsOut = [&](const SceneObject* button) {
+        for (const SceneObject* out : waysOut) {
+            if (button == out ||
+                (out && out->ActiveInHierarchy() && out->WindowRect().contains(button->WindowRect().center())))
+                return true;
+        }
+        return false;
+    };
+    std::vector<Button*> found;
+    for (SceneObject* root : engine.Roots())
+        for (Button* button : root->FindAllInChildren<Button>(false))
+            if (!leadsOut(button))
+                found.push_back(button);
+    return found;
+}
 
 // Lines in which the engine reports a handler, routine or delivery that threw: each is a step left half done.
 inline QStringList HandlerFailures(const QStringList& log) {
