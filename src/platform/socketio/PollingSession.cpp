@@ -344,7 +344,9 @@ void PollingSession::Flush() {
 
     QNetworkRequest request(Address());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
-    request.setTransferTimeout(SilenceLimit());
+    // Twice the silence limit: a pong that a silent server never answers may have left before the last poll came
+    // back, and the silence timer, not this send, is what tells that the server is gone.
+    request.setTransferTimeout(Milliseconds(2 * qint64(SilenceLimit())));
     auto* body = new SendOnceBody(std::move(payload));
     body->Prepare(request);
     QNetworkReply* reply = network->post(request, body);
