@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "platform/Device.h"
 #include "ui/Button.h"
+#include "ui/Dropdown.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/PanelHeader.h"
@@ -77,11 +78,18 @@ const SceneObject* Front(const SceneObject* scene, std::vector<const PanelHeader
     return front;
 }
 
+// A label that shows a number: an amount, an account number, a code, a date.
+bool Figure(const Label& label) {
+    const QString text = label.Text();
+    return std::any_of(text.begin(), text.end(), [](QChar each) { return each.isDigit(); });
+}
+
 // What the message keeps clear of, most needed first: each list holds the one before it.
 struct KeptClear {
     std::vector<QRectF> input;            // the input being edited
     std::vector<QRectF> inputAndHeaders;  // and the headers of the panels in front
-    std::vector<QRectF> everything;       // and the buttons, titles and figures in front
+    std::vector<QRectF> atAGlance;        // and the buttons, titles and balances of what is in front
+    std::vector<QRectF> everything;       // and every other figure and every input of the panel in front
 };
 
 KeptClear WhatToKeepClear(const SceneObject* toast, const QRectF& window, double around) {
@@ -95,21 +103,37 @@ KeptClear WhatToKeepClear(const SceneObject* toast, const QRectF& window, double
         keep(field->WindowRect(), kept.input);
     std::vector<const PanelHeader*> headers;
     const SceneObject* front = Front(scene, headers);
+    const bool panelInFront = !headers.empty();
     kept.inputAndHeaders = kept.input;
     for (const PanelHeader* header : headers)
         keep(header->WindowRect(), kept.inputAndHeaders);
-    kept.everything = kept.inputAndHeaders;
+    kept.atAGlance = kept.inputAndHeaders;
     for (const Button* button : front->FindAllInChildren<Button>(false)) {
         if (Seen(button) && !toast->isAncestorOf(button))
-            keep(button->WindowRect(), kept.everything);
+            keep(button->WindowRect(), kept.atAGlance);
     }
+    std::vector<QRectF> panelFigures;
     for (const Label* label : front->FindAllInChildren<Label>(false)) {
-        if (!label->KeepClear() || label->Text().trimmed().isEmpty() || !Seen(label) || toast->isAncestorOf(label))
+        const bool atAGlance = label->KeepClear();
+        if (!(atAGlance || (panelInFront && Figure(*label))) || label->Text().trimmed().isEmpty() || !Seen(label) ||
+            toast->isAncestorOf(label))
             continue;
         // A figure on a plate of its own (a balance, an amount) keeps its plate clear with it.
         const SceneObject* plate = label->Parent();
         const bool onPlate = qobject_cast<const Picture*>(plate) && FigurePlate(plate->WindowRect(), window);
-        keep(onPlate ? plate->WindowRect() : label->WindowRect(), kept.everything);
+        keep(onPlate ? plate->WindowRect() : label->WindowRect(), atAGlance ? kept.atAGlance : panelFigures);
+    }
+    kept.everything = kept.atAGlance;
+    kept.everything.insert(kept.everything.end(), panelFigures.begin(), panelFigures.end());
+    if (panelInFront) {
+        for (const InputField* field : front->FindAllInChildren<InputField>(false)) {
+            if (Seen(field))
+                keep(field->WindowRect(), kept.everything);
+        }
+        for (const Dropdown* list : front->FindAllInChildren<Dropdown>(false)) {
+            if (Seen(list))
+                keep(list->WindowRect(), kept.everything);
+        }
     }
     return kept;
 }
@@ -197,8 +221,8 @@ void ToastPlacement::AfterFrame() {
     const std::vector<QSizeF>& tried = SizesFor(*text, widestFitting, pixelsPerUnit);
     const KeptClear kept = WhatToKeepClear(toast, window, around);
     const std::optional<QRectF> now = placedText == text->Text() ? std::optional<QRectF>(rect) : std::nullopt;
-    const QRectF place =
-        BestPlace(tried, room, window.center().x(), {kept.everything, kept.inputAndHeaders, kept.input}, now);
+    const QRectF place = BestPlace(tried, room, window.center().x(),
+                                   {kept.everything, kept.atAGlance, kept.inputAndHeaders, kept.input}, now);
     placedText = text->Text();
     Apply(place, rect, pixelsPerUnit);
 }

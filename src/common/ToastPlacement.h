@@ -40,9 +40,10 @@ bool FigurePlate(const QRectF& plate, const QRectF& window);
 
 // Keeps the scene's message popup where it covers nothing that the player is reading or about to tap: the
 // input being edited, the title bar and close button of the panel in front, the buttons and the titles and
-// figures (labels that keep clear, such as balances) of what is in front. It lies at the top edge when that
-// is clear; else it looks for a free place lower down, narrower on more lines, or at a side. Where no place is
-// clear of everything it keeps clear of the input and the header, then of the input alone.
+// balances (labels that keep clear) of what is in front, and every other figure (a label that shows a digit)
+// and every input of the panel in front. It lies at the top edge when that is clear; else it looks for a free
+// place lower down, narrower on more lines, or at a side. Where no place is clear of everything it lets the
+// panel's other figures and inputs go, then keeps clear of the input and the header, then of the input alone.
 //
 // It sizes the box as well: `widest` by `minimumHeight` at rest, as tall as its text needs when it is shown,
 // and its text as wide as the box less `sideRoom`.
