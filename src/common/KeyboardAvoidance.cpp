@@ -130,13 +130,19 @@ void KeyboardAvoidance::InputSelected(InputField* input) {
 
 // Clamped lift ------------------------------------------------------------------------------------------------
 
-double KeyboardAvoidance::ClampedLift(const QRectF& input, const QRectF& keyboard, double padding) {
+double KeyboardAvoidance::ClampedLift(const QRectF& input, const QRectF& keyboard, double padding,
+                                      const QRectF& header) {
     const double needed = input.bottom() + padding - keyboard.top();
     if (needed <= 0)
         return 0;
     // The input's top may rise no closer than the padding to the window's top.
     const double room = std::max(0.0, input.top() - padding);
-    return std::max(0.0, std::min(needed, room));
+    const double lift = std::max(0.0, std::min(needed, room));
+    if (header.isEmpty())
+        return lift;
+    const double keepingHeader = std::min(lift, std::max(0.0, header.top()));
+    const double typedLineBottom = input.top() + input.height() * 2 / 3;
+    return typedLineBottom - keepingHeader <= keyboard.top() ? keepingHeader : lift;
 }
 
 double KeyboardAvoidance::OneShotLift(const QRectF& input, const QRectF& keyboard, double padding) {
@@ -153,17 +159,9 @@ double KeyboardAvoidance::PanelDelta(const SceneObject* panel, double pixels) {
 
 void KeyboardAvoidance::LiftPanel(SceneObject* panel, InputField* input) {
     const Keyboard keyboard = ReadKeyboard();
-    const QRectF field = input->WindowRect();
-    double lift = ClampedLift(field, keyboard.area, settings.padding);
-    // The panel's title and close button stay on the screen, if need be against its top edge, as long as the
-    // upper two thirds of the input, its typed line, stay clear of the keyboard; a form too tall for that
-    // lets its header go rather than the input.
     const PanelHeader* header = panel->FindInChildren<PanelHeader>(false);
-    if (header && !header->WindowRect().isEmpty()) {
-        const double keepingHeader = std::min(lift, std::max(0.0, header->WindowRect().top()));
-        if (field.top() + field.height() * 2 / 3 - keepingHeader <= keyboard.area.top())
-            lift = keepingHeader;
-    }
+    const double lift =
+        ClampedLift(input->WindowRect(), keyboard.area, settings.padding, header ? header->WindowRect() : QRectF());
     if (lift <= 0)
         return;
     const double dy = PanelDelta(panel, lift);

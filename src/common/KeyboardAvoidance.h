@@ -61,9 +61,11 @@ public:
     QPointF DefaultPosition(const SceneObject* panel) const;
 
     // The rise, in window pixels, that brings an input's bottom `padding` above the keyboard's top edge without
-    // lifting its top (or the top of what must stay in view with it) above `padding` from the window's top; 0
-    // when it is clear already.
-    static double ClampedLift(const QRectF& input, const QRectF& keyboard, double padding);
+    // lifting its top above `padding` from the window's top; 0 when it is clear already. With the `header` of
+    // the input's panel (its title and close button), the rise stops where the header's top meets the window's
+    // top, as long as the upper two thirds of the input, its typed line, then stay clear of the keyboard; a form
+    // too tall for both lets the header go rather than the input. An empty header is no header.
+    static double ClampedLift(const QRectF& input, const QRectF& keyboard, double padding, const QRectF& header = {});
     // The one-shot form's rise: the same top edge, no clamp at the window's top.
     static double OneShotLift(const QRectF& input, const QRectF& keyboard, double padding);
     // The change of anchored y that moves `panel` up by `pixels` of the window; 0 without a parent.

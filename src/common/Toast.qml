@@ -11,9 +11,8 @@ SceneObject {
     property alias popup: controller
     anchor: Qt.point(0.5, 1)
     pivot: Qt.point(0.5, 1)
-    // Its place and its size are the placement's: a long message or a narrow place makes it taller.
-    position: Qt.point(0, -22)
-    size: Qt.size(760, 66)
+    // Its place, its size and the width of its text are the placement's: a long message or a narrow place
+    // makes it taller.
     z: 100
 
     FadeGroup { id: group; alpha: 0; interactable: false; blocksPointer: false }
@@ -25,7 +24,6 @@ SceneObject {
         id: message
         name: "ErrorText"
         fill: true
-        size: Qt.size(-64, -12)
         wrap: true
         shrink: false
         maximumLength: 300  // a few lines, however long the server's message

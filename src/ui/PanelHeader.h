@@ -8,10 +8,10 @@
 
 #include <vector>
 
-// The header of a kit panel: its title bar and its close button. While another panel is shown over this one,
-// this one's title bar and close button hide, so that a popup over a popup shows one title and one close
-// button, the front ones. The
-// message popup keeps clear of the headers of every shown panel.
+// The header of a kit panel: its title bar and its close button. While another shown panel is drawn over this
+// one, this one's title bar and close button fade out (they stay active), so that a popup over a popup shows one
+// title and one close button, the front ones. The scene's message popup keeps clear of the headers that no panel
+// covers, and a panel lifted above the on-screen keyboard keeps its header on the screen where it can.
 class PanelHeader : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +21,8 @@ class PanelHeader : public Component {
 public:
     // The headers of the panels shown now, in every loaded scene.
     static std::vector<PanelHeader*> Shown();
-    // The title bar and the close button together, in window pixels.
+    // The title bar and the close button together, those of them that are active, in window pixels; empty when
+    // neither is.
     QRectF WindowRect() const;
     // Another shown panel is drawn over this one.
     bool Covered() const;

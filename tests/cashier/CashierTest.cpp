@@ -639,6 +639,71 @@ TEST_F(CashierTest, TheCashiersMessagesCoverNoButtonTitleOrEditedInput) {
     }
 }
 
+// At both widths of the window, what the withdrawal panel answers lies over none of its figures and inputs: the
+// refusal of an amount, the request sent, and the account just bound leave the account, the amount and the
+// balances in view, and the buttons and the title too.
+TEST_F(CashierTest, TheWithdrawalsMessagesCoverNoFigureOrInputOfThePanel) {
+    OpenLobby();
+    const auto covered = [this](const QRectF& message) {
+        const auto* header = chipOut->chipOutPanel->FindInChildren<PanelHeader>(false);
+        const std::pair<const char*, QRectF> read[] = {
+            {"the account number", chipOut->myAccountText->WindowRect()},
+            {"the holder", chipOut->withdrawViaText->WindowRect()},
+            {"the amount", chipOut->amountInput->WindowRect()},
+            {"the total balance", chipOut->totalBalanceText->Parent()->WindowRect()},
+            {"the withdrawable balance", chipOut->withdrawableText->Parent()->WindowRect()},
+            {"Withdraw", chipOut->withdrawButton->WindowRect()},
+            {"Rules", chipOut->rulesButton->WindowRect()},
+            {"To Bank", chipOut->chipBankButton->WindowRect()},
+            {"the title", header ? header->WindowRect() : QRectF()},
+        };
+        QStringList names;
+        for (const auto& [name, rect] : read) {
+            if (rect.isEmpty() || message.intersects(rect))
+                names << QString::fromLatin1(name);
+        }
+        return names.join(", ").toStdString();
+    };
+    for (const QSize size : {QSize(1280, 720), QSize(1600, 720)}) {
+        const std::string width = std::to_string(size.width());
+        window->resize(size);
+        stage->setSize(size);
+        Step();
+        OpenWithdrawal(BoundAccount);
+        routes["withdraw/withdraw-request"] = Json(R"({"success":false,"message":"The minimum withdrawal is ₹100."})");
+        chipOut->amountInput->SetText("50");
+        chipOut->withdrawButton->Click();
+        ASSERT_TRUE(StepUntil([this] { return Shown() == QString::fromUtf8("The minimum withdrawal is ₹100."); }));
+        Step();
+        QRectF message = popup->Object()->WindowRect();
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(message)) << width;
+        EXPECT_EQ(covered(message), "") << "the refusal, " << width;
+        popup->Hide();
+
+        routes["withdraw/withdraw-request"] = Json(R"({"success":true})");
+        chipOut->amountInput->SetText("200");
+        chipOut->withdrawButton->Click();
+        ASSERT_TRUE(StepUntil([this] { return Shown() == "Withdrawal request submitted successfully."; }));
+        ASSERT_TRUE(StepUntil([this] { return Unanswered() == 0; }));
+        Step();
+        message = popup->Object()->WindowRect();
+        EXPECT_EQ(covered(message), "") << "the request sent, " << width;
+        popup->Hide();
+
+        routes["auth/create-user-bank-details"] = Json(R"({"success":true})");
+        chipOut->OpenBindBankPanel();
+        chipOut->saveButton->Click();
+        ASSERT_TRUE(StepUntil([this] { return Shown() == "Bank account saved successfully."; }));
+        Step();
+        ASSERT_FALSE(chipOut->bindBankPanel->ActiveSelf());
+        message = popup->Object()->WindowRect();
+        EXPECT_EQ(covered(message), "") << "the account bound, " << width;
+        popup->Hide();
+        chipOut->CloseChipOutPanel();
+        Step();
+    }
+}
+
 // Records ---------------------------------------------------------------------------------------------------
 
 TEST_F(CashierTest, TheRecordsShowTheLatestRequestOnly) {

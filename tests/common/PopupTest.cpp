@@ -68,6 +68,43 @@ TEST(ToastPlacement, TheMessageTakesTheFirstClearPlaceAndStaysWhileItIsClear) {
     }
 }
 
+// The room is the window less its margin, and ends above a keyboard that is up; the widths run from the widest
+// that fits down to the narrowest in equal steps.
+TEST(ToastPlacement, TheRoomEndsAboveTheKeyboardAndTheWidthsStepDownToTheNarrowest) {
+    const QRectF window(0, 0, 1280, 720);
+    EXPECT_EQ(MessageRoom(window, 22, QRectF(), 4), QRectF(QPointF(22, 22), QPointF(1258, 698)));
+    EXPECT_EQ(MessageRoom(window, 22, QRectF(0, 320, 1280, 400), 4), QRectF(QPointF(22, 22), QPointF(1258, 316)));
+    EXPECT_EQ(MessageRoom(window, 22, QRectF(0, 710, 1280, 10), 4), QRectF(QPointF(22, 22), QPointF(1258, 698)))
+        << "a keyboard below the margin takes nothing";
+
+    const struct {
+        float widest;
+        std::vector<float> widths;
+    } cases[] = {
+        {760, {760, 620, 480, 340}},
+        {400, {400, 380, 360, 340}},
+        {341, {341, 340}},  // steps of less than a unit are a unit
+        {340, {340}},
+        {300, {300}},  // a room narrower than the narrowest: its width alone
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageWidths(c.widest, 340), c.widths) << c.widest;
+}
+
+// Where nothing is clear of all there is to keep clear, the message keeps clear of less, then lies at the top.
+TEST(ToastPlacement, WhereNoPlaceIsClearOfAllTheMessageKeepsClearOfWhatMattersMost) {
+    const std::vector<QSizeF> sizes{{760, 66}};
+    const QRectF room(QPointF(22, 22), QPointF(1258, 316));
+    const QRectF input(330, 230, 620, 80), header(390, 22, 500, 96), full(0, 0, 1280, 720);
+    EXPECT_EQ(BestPlace(sizes, room, 640, {{input, header}, {input}}, std::nullopt), QRectF(260, 118, 760, 66));
+    EXPECT_EQ(
+        BestPlace(sizes, room, 640, {{input, header, {0, 100, 1280, 120}}, {input, header}, {input}}, std::nullopt),
+        QRectF(260, 118, 760, 66))
+        << "a figure that leaves no room goes first";
+    EXPECT_EQ(BestPlace(sizes, room, 640, {{full}, {full}}, std::nullopt), QRectF(260, 22, 760, 66))
+        << "nothing clear: the top edge";
+}
+
 // The placement sizes the popup for its text: a message of three lines gets a box that holds them.
 TEST_F(PopupTest, AMessageOfThreeLinesGetsABoxThatHoldsThem) {
     popup->Show(
@@ -78,7 +115,9 @@ TEST_F(PopupTest, AMessageOfThreeLinesGetsABoxThatHoldsThem) {
     const qreal text = popup->messageText->property("contentHeight").toReal();
     EXPECT_GT(text, 70) << "three lines";
     EXPECT_LE(text, popup->messageText->RectSize().height()) << "the lines fit the label";
-    EXPECT_NEAR(box->RectSize().height(), text + 26, 2) << "and the box fits the lines";
+    const auto* placement = box->GetComponent<ToastPlacement>();
+    ASSERT_TRUE(placement);
+    EXPECT_NEAR(box->RectSize().height(), text + placement->textRoom, 2) << "and the box fits the lines";
 }
 
 TEST_F(PopupTest, AMessageStaysThreeSecondsOfRealTimeFromItsLastShow) {
