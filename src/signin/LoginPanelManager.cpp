@@ -355,8 +355,10 @@ void LoginPanelManager::HandleVerifyAnswer(const QString& body, const QString& m
     if (accessToken.isEmpty())
         return ShowMessage(QStringLiteral("Access token was not found in the response."));
 
+    // The token goes first: one that the store refuses leaves the player signed out, as a failed sign-in.
+    if (!PreferenceStore::SetString(QStringLiteral("AUTH_TOKEN"), accessToken))
+        return ShowMessage(VerifyFailed);
     PreferenceStore::SetInt(QStringLiteral("IS_LOGGED_IN"), 1);
-    PreferenceStore::SetString(QStringLiteral("AUTH_TOKEN"), accessToken);
     PreferenceStore::SetString(QStringLiteral("ACCESS_TOKEN"), accessToken);
     PreferenceStore::SetString(QStringLiteral("MOBILE"), answeredMobile.isEmpty() ? mobile : answeredMobile);
     if (!refreshToken.isEmpty())
