@@ -418,6 +418,53 @@ TEST_F(CashierTest, AWithdrawalWhoseAnswerIsLostAfterItWentOutShowsTheServersFig
     EXPECT_EQ(total, 7100);
 }
 
+// The answer is lost and the network stays down: the reload's connection message once replaced the one that
+// tells the player to check the records, and the old figures invited the same withdrawal again.
+TEST_F(CashierTest, AnUnconfirmedWithdrawalWaitsForTheFiguresToBeReadAgain) {
+    const QString unconfirmed =
+        QStringLiteral("Could not confirm the withdrawal. Please check your records before trying again.");
+    OpenLobby();
+    OpenWithdrawal(BoundAccount);
+    bool networkDown = false;
+    routes["withdraw/withdraw-request"] = [&networkDown](const ReceivedRequest&, QTcpSocket& socket) {
+        networkDown = true;  // carried out, and then the connection went
+        socket.abort();
+    };
+    routes["withdraw/user-withdraw-amount"] = [&networkDown](const ReceivedRequest& request, QTcpSocket& socket) {
+        if (networkDown)
+            return socket.abort();
+        Json(R"({"success":true,"data":{"totalBalance":800,"withdrawableAmount":400,"bankDetails":
+            {"accountNumber":"50100234567891","userName":"Aarav Sharma","ifscCode":"HDFC0001234"}}})")(request, socket);
+    };
+    const auto reloaded = [this](int before) {
+        return StepUntil([&] { return Requests("withdraw/user-withdraw-amount") > before && Unanswered() == 0; });
+    };
+    int details = Requests("withdraw/user-withdraw-amount");
+    chipOut->amountInput->SetText("100");
+    chipOut->withdrawButton->Click();
+    ASSERT_TRUE(reloaded(details));
+    Step(1.0 / 60, 6);
+    EXPECT_EQ(Shown(), unconfirmed);
+    EXPECT_FALSE(chipOut->withdrawButton->Interactable()) << "the figures shown are not the server's";
+    chipOut->amountInput->SetText("100");
+    chipOut->withdrawButton->Click();
+    Step(1.0 / 60, 6);
+    EXPECT_EQ(Requests("withdraw/withdraw-request"), 1);
+
+    // Each opening reads the figures again; until one is read, the button stays off.
+    for (const bool down : {true, false}) {
+        networkDown = down;
+        chipOut->CloseChipOutPanel();
+        details = Requests("withdraw/user-withdraw-amount");
+        lobby->withdrawalButton->Click();
+        ASSERT_TRUE(reloaded(details));
+        Step(1.0 / 60, 6);
+        EXPECT_EQ(chipOut->withdrawButton->Interactable(), !down);
+        EXPECT_EQ(Shown(), down ? "Please check your internet connection." : "");
+    }
+    EXPECT_EQ(chipOut->totalBalanceText->Text(), "800");
+}
+
 TEST_F(CashierTest, AnAnswerThatCannotBeReadClaimsNeitherSuccessNorFailure) {
     const struct {
         const char* answer;
