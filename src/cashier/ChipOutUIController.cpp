@@ -303,7 +303,8 @@ void ChipOutUIController::TryWithdraw() {
     const QString text = amountInput->Text().trimmed();
     if (text.isEmpty())
         return ShowMessage(QStringLiteral("Please enter withdrawal amount."));
-    const std::optional<double> amount = ParseInvariantNumber(text, Thousands::Refused);
+    // Whole rupees: "150.50" or "150,50" is no amount, and never read as 15050.
+    const std::optional<long long> amount = ParseInvariantInteger(text);
     if (!amount)
         return ShowMessage(QStringLiteral("Please enter valid amount."));
     if (*amount <= 0)
@@ -312,7 +313,7 @@ void ChipOutUIController::TryWithdraw() {
         return ShowMessage(QStringLiteral("Insufficient withdrawable balance."));
     if (IsBlank(savedUserName) || IsBlank(savedAccountNumber) || IsBlank(savedIfscCode))
         return ShowMessage(QStringLiteral("Bank details are incomplete. Please bind bank details again."));
-    SendWithdrawal(*amount);
+    SendWithdrawal(double(*amount));
 }
 
 void ChipOutUIController::SendWithdrawal(double amount) {
@@ -467,7 +468,7 @@ void ChipOutUIController::TrySave() {
     request.email = emailInput->Text().trimmed();
     if (request.accountNumber.isEmpty())
         return ShowMessage(QStringLiteral("Please enter Account Number."));
-    if (request.accountNumber.size() < 8)
+    if (request.accountNumber.size() < 8 || AsciiDigits(request.accountNumber) != request.accountNumber)
         return ShowMessage(QStringLiteral("Please enter valid Account Number."));
     if (request.userName.isEmpty())
         return ShowMessage(QStringLiteral("Please enter User Name."));
