@@ -16,21 +16,20 @@ namespace {
 // that a language takes from it.
 const QString builtIn = QStringLiteral(":/qt-project.org/imports/QtQuick/VirtualKeyboard/Layouts");
 
-// A pad of the ten digits in three rows and a fourth with 0 alone, beside the keys that delete, hide the
+// A pad of the ten digits, three rows of `rows` and 0 alone below them, beside the keys that delete, hide the
 // keyboard and end the entry.
 QByteArray Pad(const QStringList& rows) {
-    const QStringList sideKeys = {QStringLiteral("BackspaceKey {}"), QStringLiteral("HideKeyboardKey {}"),
-                                  QStringLiteral("EnterKey {}")};
-    QString keys;
+    const auto digit = [](QChar d) { return QStringLiteral("Key { key: Qt.Key_%1; text: \"%1\" }").arg(d); };
+    const QString sideKeys[] = {QStringLiteral("BackspaceKey {}"), QStringLiteral("HideKeyboardKey {}"),
+                                QStringLiteral("EnterKey {}")};
+    QStringList lines;
     for (int row = 0; row < 3; ++row) {
-        keys += QStringLiteral("            KeyboardRow {\n");
-        for (const QChar digit : rows[row])
-            keys += QStringLiteral("                Key { key: Qt.Key_%1; text: \"%1\" }\n").arg(digit);
-        keys += QStringLiteral("                %1\n            }\n").arg(sideKeys[row]);
+        QStringList keys;
+        for (const QChar d : rows[row])
+            keys << digit(d);
+        lines << QStringLiteral("KeyboardRow { %1 %2 }").arg(keys.join(u' '), sideKeys[row]);
     }
-    keys += QStringLiteral(
-        "            KeyboardRow {\n                FillerKey {}\n                Key { key: Qt.Key_0; "
-        "text: \"0\" }\n                FillerKey {}\n                FillerKey {}\n            }\n");
+    lines << QStringLiteral("KeyboardRow { FillerKey {} %1 FillerKey {} FillerKey {} }").arg(digit(u'0'));
     return QStringLiteral(R"(import QtQuick
 import QtQuick.Layouts
 import QtQuick.VirtualKeyboard
@@ -47,11 +46,12 @@ KeyboardLayout {
             Layout.fillWidth: false
             Layout.fillHeight: true
             Layout.preferredWidth: parent.height
-%1        }
+            %1
+        }
     }
 }
 )")
-        .arg(keys)
+        .arg(lines.join(QStringLiteral("\n            ")))
         .toUtf8();
 }
 
