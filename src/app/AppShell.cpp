@@ -1,5 +1,6 @@
 #include "app/AppShell.h"
 
+#include "app/KeyboardLayouts.h"
 #include "app/SceneList.h"
 #include "app/Startup.h"
 #include "base/Log.h"
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -161,10 +163,12 @@ void AppShell::AddKeyboard() {
     panel.setData(R"(
 import QtQuick
 import QtQuick.VirtualKeyboard
+import QtQuick.VirtualKeyboard.Settings
 InputPanel {
     z: 1000
     width: parent ? parent.width : 0
     y: active && parent ? parent.height - height : (parent ? parent.height : 0)
+    function useLayouts(path) { VirtualKeyboardSettings.layoutPath = path }
 })",
                   QUrl());
     auto* keyboard = qobject_cast<QQuickItem*>(panel.create());
@@ -174,6 +178,11 @@ InputPanel {
     }
     keyboard->setParent(window.get());
     keyboard->setParentItem(window->contentItem());
+    // The keyboard's layouts are there once it has been made.
+    keyboardLayouts = std::make_unique<QTemporaryDir>();
+    const QString layouts = keyboardLayouts->isValid() ? MakeKeyboardLayouts(keyboardLayouts->path()) : QString();
+    if (!layouts.isEmpty())
+        QMetaObject::invokeMethod(keyboard, "useLayouts", Q_ARG(QVariant, layouts));
     // Made after the input took the focus: it reads that input's hints (digits, a phone number) anew.
     QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
 }

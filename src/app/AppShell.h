@@ -18,6 +18,7 @@ class Engine;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
+class QTemporaryDir;
 
 // The phone-shaped window: a landscape canvas 720 units high and 1280 to 1680 wide, scaled to the window,
 // the scene engine on it, and the frame clock that steps it sixty times a second, shown or hidden.
@@ -96,6 +97,7 @@ private:
     bool portrait = false;
     QPointer<QQuickItem> shareSheet;
     QMetaObject::Connection keyboardWatch;
+    std::unique_ptr<QTemporaryDir> keyboardLayouts;  // the keyboard's layouts, with a digits pad of our own
     std::function<void()> shareCopy;
 
     static constexpr std::size_t CostWindow = 1200;  // frames kept

@@ -131,6 +131,21 @@ std::optional<long long> ParseInvariantInteger(QStringView text) {
     return -value;
 }
 
+QChar AsciiDigit(char32_t c) { return QChar::isDigit(c) ? QChar(u'0' + QChar::digitValue(c)) : QChar(); }
+
+QString AsciiDigits(QStringView text) {
+    QString digits;
+    for (const char32_t c : text.toUcs4()) {
+        if (const QChar digit = AsciiDigit(c); !digit.isNull())
+            digits += digit;
+    }
+    return digits;
+}
+
+bool MayBeDecimalSeparator(QChar c) {
+    return c == u'.' || c == u',' || c == u'\u066B' || c == u'\uFF0E' || c == u'\uFF0C';
+}
+
 std::optional<NumberLiteral> LiteralOf(double value, int significantDigits) {
     if (!std::isfinite(value))
         return std::nullopt;

@@ -27,6 +27,16 @@ std::optional<double> ParseInvariantNumber(QStringView text, Thousands thousands
 // Surrounding blanks, a leading sign and digits only; empty when it is no whole number or beyond 64 bits.
 std::optional<long long> ParseInvariantInteger(QStringView text);
 
+// The decimal digits of a text, of any script (Arabic-Indic, Devanagari, ...), as ASCII digits in order; every
+// other character is left out. Phones offer the digits of their language, and the server reads ASCII ones.
+QString AsciiDigits(QStringView text);
+// One character of it: its ASCII digit, or a null character for anything but a decimal digit.
+QChar AsciiDigit(char32_t c);
+
+// A character that some language writes between the whole part of a number and its fraction: the point, the
+// comma, the Arabic decimal separator and their full-width forms. Dropping one would make another number.
+bool MayBeDecimalSeparator(QChar c);
+
 // The decimal digits of a finite double: its shortest round-trip form when `significantDigits` is 0, else
 // rounded to that many significant digits (15 for a double and 7 for a float give back what it was meant to
 // hold: 2.675 rather than 2.67499999999999982236431605997495353221893310546875). Empty for NaN or infinity.

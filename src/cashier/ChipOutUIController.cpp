@@ -175,7 +175,7 @@ void ChipOutUIController::OpenChipOutPanel() {
         return;
     ShowOnTop(chipOutPanel);
     Hide(withdrawalRulesPanel);
-    LoadWithdrawalDetails();
+    LoadWithdrawalDetails(Failures::Shown);
 }
 
 void ChipOutUIController::CloseChipOutPanel() {
@@ -202,28 +202,34 @@ void ChipOutUIController::CloseWithdrawalRulesPanel() {
 void ChipOutUIController::ChooseChipToBank() { Log::Info(QStringLiteral("Chip To Bank selected.")); }
 
 // No busy flag: every opening asks again, and answers apply in the order they come.
-void ChipOutUIController::LoadWithdrawalDetails() {
+void ChipOutUIController::LoadWithdrawalDetails(Failures failures) {
     ApiClient* client = SignedInClient();
     if (!client)
         return;
     client->PostRawJson(
         ApiEndpoints::UserWithdrawAmountUrl, QStringLiteral("{}"), this,
-        [this](const QString& body) { HandleDetails(body); },
-        [this](const QString& error) {
+        [this, failures](const QString& body) { HandleDetails(body, failures); },
+        [this, failures](const QString& error) {
             Log::Error(QStringLiteral("User Withdraw Amount error: ") + error);
-            ShowMessage(ApiAnswer(error).Message(DetailsFailed, PlainBody::Shown));
+            if (failures == Failures::Shown)
+                ShowMessage(ApiAnswer(error).Message(DetailsFailed, PlainBody::Shown));
         },
         true);
 }
 
-void ChipOutUIController::HandleDetails(const QString& body) {
+void ChipOutUIController::HandleDetails(const QString& body, Failures failures) {
     const ApiAnswer answer(body);
+    const auto refused = [&](const QString& message) {
+        if (failures == Failures::Shown)
+            return ShowMessage(message);
+        Log::Warning(QStringLiteral("The withdrawal details were not read again: ") + message);
+    };
     try {
         const ApiAnswer::Outcome outcome = answer.Judge(WhenAbsent::Pass, SuccessKeys::SuccessOrStatus);
         if (outcome == ApiAnswer::Outcome::Unreadable)
             throw Json::ReadError(answer.IsObject() ? "a success key holds no verdict" : Utf8(answer.Error()));
         if (outcome == ApiAnswer::Outcome::Failure)
-            return ShowMessage(answer.Message(DetailsFailed));
+            return refused(answer.Message(DetailsFailed));
         const Json::Value* data = Json::Find(answer.Root(), "data");
         const Json::Value& values = data && data->is_object() ? *data : answer.Root();
         const double total = Json::Number(values, "totalBalance");
@@ -251,8 +257,10 @@ void ChipOutUIController::HandleDetails(const QString& body) {
         hasBankAccount = !account.isEmpty();
     } catch (const Json::ReadError& failure) {
         Log::Error(QStringLiteral("User Withdraw Amount parsing error: ") + QString::fromUtf8(failure.what()));
-        return ShowMessage(QStringLiteral("Withdraw details response invalid hai."));
+        return refused(QStringLiteral("Withdraw details response invalid hai."));
     }
+    figuresUnread = false;
+    UpdateWithdrawButton();
     DrawBalances();
     DrawBankLines();
     Log::Info(QStringLiteral("ChipOutUIController: total %1, withdrawable %2, deduction %3% = %4, bank bound %5")
@@ -284,7 +292,7 @@ void ChipOutUIController::DrawBankLines() {
 // Withdrawing -----------------------------------------------------------------------------------------------
 
 void ChipOutUIController::TryWithdraw() {
-    if (isWithdrawing)
+    if (isWithdrawing || figuresUnread)
         return;
     if (!hasBankAccount) {
         OpenBindBankPanel();
@@ -295,7 +303,8 @@ void ChipOutUIController::TryWithdraw() {
     const QString text = amountInput->Text().trimmed();
     if (text.isEmpty())
         return ShowMessage(QStringLiteral("Please enter withdrawal amount."));
-    const std::optional<double> amount = ParseInvariantNumber(text, Thousands::Refused);
+    // Whole rupees: "150.50" or "150,50" is no amount, and never read as 15050.
+    const std::optional<long long> amount = ParseInvariantInteger(text);
     if (!amount)
         return ShowMessage(QStringLiteral("Please enter valid amount."));
     if (*amount <= 0)
@@ -304,7 +313,7 @@ void ChipOutUIController::TryWithdraw() {
         return ShowMessage(QStringLiteral("Insufficient withdrawable balance."));
     if (IsBlank(savedUserName) || IsBlank(savedAccountNumber) || IsBlank(savedIfscCode))
         return ShowMessage(QStringLiteral("Bank details are incomplete. Please bind bank details again."));
-    SendWithdrawal(*amount);
+    SendWithdrawal(double(*amount));
 }
 
 void ChipOutUIController::SendWithdrawal(double amount) {
@@ -327,8 +336,12 @@ void ChipOutUIController::SendWithdrawal(double amount) {
 
 void ChipOutUIController::SetWithdrawing(bool withdrawing) {
     isWithdrawing = withdrawing;
+    UpdateWithdrawButton();
+}
+
+void ChipOutUIController::UpdateWithdrawButton() {
     if (withdrawButton)
-        withdrawButton->SetInteractable(!withdrawing);
+        withdrawButton->SetInteractable(!isWithdrawing && !figuresUnread);
 }
 
 void ChipOutUIController::HandleWithdrawal(const QString& body) {
@@ -348,19 +361,28 @@ void ChipOutUIController::HandleWithdrawal(const QString& body) {
 
 // The details are loaded again and the amount goes, so that the same tap is not made twice by mistake.
 void ChipOutUIController::AfterAcceptedWithdrawal(const QString& message) {
-    LoadWithdrawalDetails();
+    LoadWithdrawalDetails(Failures::Shown);
+    ClearAmount();
+    ShowMessage(message);
+}
+
+// The server may or may not have taken it: claim neither, and say where to look. No withdrawal goes out
+// until the figures have been read again, here or at the panel's next opening; a reload that fails meanwhile
+// only logs, since its message would hide this one.
+void ChipOutUIController::AfterUnconfirmedWithdrawal(const QString& why) {
+    Log::Warning(why);
+    figuresUnread = true;
+    UpdateWithdrawButton();
+    LoadWithdrawalDetails(Failures::Logged);
+    ClearAmount();
+    ShowMessage(QStringLiteral("Could not confirm the withdrawal. Please check your records before trying again."));
+}
+
+void ChipOutUIController::ClearAmount() {
     if (amountInput) {
         amountInput->SetText(QString());
         amountInput->DeactivateInputField();
     }
-    ShowMessage(message);
-}
-
-// The server may or may not have taken it: claim neither, show the figures it holds now, and where to look.
-void ChipOutUIController::AfterUnconfirmedWithdrawal(const QString& why) {
-    Log::Warning(why);
-    AfterAcceptedWithdrawal(
-        QStringLiteral("Could not confirm the withdrawal. Please check your records before trying again."));
 }
 
 void ChipOutUIController::HandleWithdrawalError(const ApiError& error) {
@@ -446,7 +468,7 @@ void ChipOutUIController::TrySave() {
     request.email = emailInput->Text().trimmed();
     if (request.accountNumber.isEmpty())
         return ShowMessage(QStringLiteral("Please enter Account Number."));
-    if (request.accountNumber.size() < 8)
+    if (request.accountNumber.size() < 8 || AsciiDigits(request.accountNumber) != request.accountNumber)
         return ShowMessage(QStringLiteral("Please enter valid Account Number."));
     if (request.userName.isEmpty())
         return ShowMessage(QStringLiteral("Please enter User Name."));

@@ -85,6 +85,8 @@ public:
     QString savedBankName;
     QString savedEmail;
     bool isWithdrawing = false;
+    // A withdrawal went unconfirmed and the figures have not been read since: the withdraw button is off.
+    bool figuresUnread = false;
     bool isSavingBankDetails = false;
 
     Q_INVOKABLE void OpenChipOutPanel();
@@ -106,8 +108,10 @@ private:
     void BindButtons(bool bind);
     void ConfigureInputs();
     void FillBankList();
-    void LoadWithdrawalDetails();
-    void HandleDetails(const QString& body);
+    // Whether a details load that fails tells the player, or only the log.
+    enum class Failures { Shown, Logged };
+    void LoadWithdrawalDetails(Failures failures);
+    void HandleDetails(const QString& body, Failures failures);
     void DrawBalances();
     void DrawBankLines();
     void TryWithdraw();
@@ -117,6 +121,8 @@ private:
     void AfterAcceptedWithdrawal(const QString& message);
     void AfterUnconfirmedWithdrawal(const QString& why);
     void SetWithdrawing(bool withdrawing);
+    void UpdateWithdrawButton();
+    void ClearAmount();
     void ShowRules();
     void ChooseChipToBank();
     void UpperCaseIfsc(const QString& text);

@@ -50,12 +50,12 @@ QString ApiClient::AuthToken() const { return PreferenceStore::GetString(QLatin1
 
 bool ApiClient::HasToken() const { return !AuthToken().isEmpty(); }
 
-void ApiClient::SaveToken(const QString& token) {
+bool ApiClient::SaveToken(const QString& token) {
     if (token.trimmed().isEmpty()) {
         Log::Warning(QStringLiteral("Token is empty."));
-        return;
+        return false;
     }
-    PreferenceStore::SetString(QLatin1String(TokenKey), token);
+    return PreferenceStore::SetString(QLatin1String(TokenKey), token);
 }
 
 QString ApiClient::JoinUrl(const QString& base, const QString& endpoint) {

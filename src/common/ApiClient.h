@@ -67,7 +67,8 @@ public:
 
     QString AuthToken() const;
     bool HasToken() const;
-    void SaveToken(const QString& token);
+    // False, with a log line, when the token is blank or the store refused it: the session is then not kept.
+    bool SaveToken(const QString& token);
 
     void Get(const QString& endpoint, QObject* context, ApiCallback onSuccess, ApiErrorCallback onError,
              bool requireToken);

@@ -2,6 +2,7 @@
 
 #include "base/ApiAnswer.h"
 #include "base/Log.h"
+#include "base/NumberParse.h"
 #include "common/ApiClient.h"
 #include "common/ApiEndpoints.h"
 #include "lobby/DashboardManager.h"
@@ -123,11 +124,7 @@ void PhoneBinding::HandleReferralInputSelected() { keyboard.InputSelected(referr
 // Reading the form ----------------------------------------------------------------------------------------
 
 QString PhoneBinding::BindingMobile(const QString& typed) {
-    QString digits;
-    for (const QChar character : typed.trimmed()) {
-        if (character.isDigit())
-            digits += character;
-    }
+    QString digits = AsciiDigits(typed);
     if (digits.size() == 12 && digits.startsWith(QLatin1String("91")))
         digits.remove(0, 2);
     return digits;

@@ -2,12 +2,12 @@
 
 #include "base/Log.h"
 #include "platform/Device.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <sodium.h>
 #include <nlohmann/json.hpp>
@@ -174,17 +174,12 @@ std::string FileText(const State& state) {
 }
 
 bool WriteFile(const State& state, const std::string& text) {
-    QSaveFile file(state.path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Log::Error(QStringLiteral("Preferences could not be saved: %1").arg(file.errorString()));
-        return false;
-    }
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        Log::Error(QStringLiteral("Preferences could not be saved: %1").arg(file.errorString()));
-        return false;
-    }
-    return true;
+    const QString failure =
+        ReplaceFileWhole(state.path, QByteArray::fromStdString(text), QFile::ReadOwner | QFile::WriteOwner);
+    if (!failure.isEmpty())
+        Log::Error(
+            QStringLiteral("Preferences could not be saved (%1); the stored file keeps its last save").arg(failure));
+    return failure.isEmpty();
 }
 
 enum class Saved { Yes, Failed, TooLarge };
@@ -207,17 +202,18 @@ Saved SaveLocked(State& state) {
 }
 
 // Changes the entries and saves them. A change that would make a file that the next start refuses is undone,
-// so that the entries already stored survive it.
+// so that the entries already stored survive it; false then. A save that fails keeps the change for this run.
 template <class Change>
-void Write(const QString& key, Change&& change) {
+bool Write(const QString& key, Change&& change) {
     State& state = Store();
     const QMutexLocker lock(&state.mutex);
     const QMap<QString, Value> before = state.entries;
     change(state.entries);
-    if (SaveLocked(state) == Saved::TooLarge) {
-        state.entries = before;
-        Log::Error(QStringLiteral("%1 keeps its stored value").arg(key));
-    }
+    if (SaveLocked(state) != Saved::TooLarge)
+        return true;
+    state.entries = before;
+    Log::Error(QStringLiteral("%1 keeps its stored value").arg(key));
+    return false;
 }
 
 }  // namespace
@@ -279,13 +275,15 @@ void PreferenceStore::SetInt(const QString& key, int value) {
     Write(key, [&](QMap<QString, Value>& entries) { entries.insert(key, value); });
 }
 
-void PreferenceStore::SetString(const QString& key, const QString& value) {
-    if (const qsizetype bytes = value.toUtf8().size(); bytes > largestEntry)
-        return Log::Error(QStringLiteral("%1 was not stored: its %2 bytes are more than the %3 that an entry holds")
-                              .arg(key)
-                              .arg(bytes)
-                              .arg(largestEntry));
-    Write(key, [&](QMap<QString, Value>& entries) { entries.insert(key, value); });
+bool PreferenceStore::SetString(const QString& key, const QString& value) {
+    if (const qsizetype bytes = value.toUtf8().size(); bytes > largestEntry) {
+        Log::Error(QStringLiteral("%1 was not stored: its %2 bytes are more than the %3 that an entry holds")
+                       .arg(key)
+                       .arg(bytes)
+                       .arg(largestEntry));
+        return false;
+    }
+    return Write(key, [&](QMap<QString, Value>& entries) { entries.insert(key, value); });
 }
 
 void PreferenceStore::DeleteKey(const QString& key) {

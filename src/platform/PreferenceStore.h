@@ -13,6 +13,8 @@ class Device;
 //
 // The store never writes what a start would not read back: a text past 256 KiB of UTF-8, or a write that would
 // make the file larger than a start reads, is refused with a log line, and the entry keeps its stored value.
+// A save that cannot be written whole (a full disk) leaves the file as the last save made it, with a log line;
+// the entries changed meanwhile hold for this run.
 //
 // Until a store is opened the entries live in memory only. Entries are read and written on any thread.
 class PreferenceStore {
@@ -32,7 +34,8 @@ public:
     static bool HasKey(const QString& key);
 
     static void SetInt(const QString& key, int value);
-    static void SetString(const QString& key, const QString& value);
+    // False, with a log line, when the value was refused; the entry then keeps what it held.
+    static bool SetString(const QString& key, const QString& value);
     static void DeleteKey(const QString& key);
     static void DeleteAll();
     // Writes the entries out now; false, with a log line, when they could not be saved.

@@ -2,6 +2,7 @@
 
 #include "base/ApiAnswer.h"
 #include "base/Log.h"
+#include "base/NumberParse.h"
 #include "common/ApiClient.h"
 #include "common/ApiEndpoints.h"
 
@@ -34,7 +35,7 @@ void ForgetPasswordPanelManager::OnCreate() {
     defaultPanelPosition = panelRect ? panelRect->AnchoredPosition() : QPointF();
     keyboard.Configure(this, {keyboardPadding, KeyboardAvoidance::Slide::Linear, moveSpeed, true});
     using Type = InputField::ContentType;
-    ConfigureInput(phoneInputField, Type::IntegerNumber, 10);
+    ConfigureInput(phoneInputField, Type::Phone, 10);
     ConfigureInput(otpInputField, Type::IntegerNumber, 6);
     ConfigureInput(passwordInputField, Type::Password, 30);
     ConfigureInput(repeatPasswordInputField, Type::Password, 30);
@@ -131,12 +132,7 @@ void ForgetPasswordPanelManager::HideMessage() {
 }
 
 QString ForgetPasswordPanelManager::PhoneNumber() const {
-    QString digits;
-    for (const QChar character : phoneInputField ? phoneInputField->Text() : QString()) {
-        if (character.isDigit())
-            digits += character;
-    }
-    return digits;
+    return AsciiDigits(phoneInputField ? phoneInputField->Text() : QString());
 }
 
 // Requests ------------------------------------------------------------------------------------------------

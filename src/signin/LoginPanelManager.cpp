@@ -2,6 +2,7 @@
 
 #include "base/ApiAnswer.h"
 #include "base/Log.h"
+#include "base/NumberParse.h"
 #include "common/ApiClient.h"
 #include "common/ApiEndpoints.h"
 #include "common/UserProfileCache.h"
@@ -17,12 +18,8 @@ const QString InvalidNumber = QStringLiteral("Please enter a valid 10-digit phon
 }  // namespace
 
 QString LoginPanelManager::Digits(const QString& text, int limit) {
-    QString digits;
-    for (const QChar character : text.trimmed()) {
-        if (character.isDigit() && (limit < 0 || digits.size() < limit))
-            digits += character;
-    }
-    return digits;
+    const QString digits = AsciiDigits(text);
+    return limit < 0 ? digits : digits.left(limit);
 }
 
 // Life ----------------------------------------------------------------------------------------------------
@@ -60,7 +57,7 @@ void LoginPanelManager::OnStart() {
         SetEnabled(false);
         return;
     }
-    mobileInput->SetContentType(InputField::ContentType::IntegerNumber);
+    mobileInput->SetContentType(InputField::ContentType::Phone);
     mobileInput->SetCharacterLimit(10);
     otpInput->SetContentType(InputField::ContentType::IntegerNumber);
     otpInput->SetCharacterLimit(6);
@@ -355,8 +352,10 @@ void LoginPanelManager::HandleVerifyAnswer(const QString& body, const QString& m
     if (accessToken.isEmpty())
         return ShowMessage(QStringLiteral("Access token was not found in the response."));
 
+    // The token goes first: one that the store refuses leaves the player signed out, as a failed sign-in.
+    if (!PreferenceStore::SetString(QStringLiteral("AUTH_TOKEN"), accessToken))
+        return ShowMessage(VerifyFailed);
     PreferenceStore::SetInt(QStringLiteral("IS_LOGGED_IN"), 1);
-    PreferenceStore::SetString(QStringLiteral("AUTH_TOKEN"), accessToken);
     PreferenceStore::SetString(QStringLiteral("ACCESS_TOKEN"), accessToken);
     PreferenceStore::SetString(QStringLiteral("MOBILE"), answeredMobile.isEmpty() ? mobile : answeredMobile);
     if (!refreshToken.isEmpty())

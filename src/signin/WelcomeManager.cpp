@@ -221,8 +221,9 @@ void WelcomeManager::HandleGuestAnswer(const QString& body) {
     // A guest who ends up with no token at all has not signed in: the lobby could make no request.
     if (accessToken.isEmpty() && (!client || !client->HasToken()))
         return HandleGuestFailure(QStringLiteral("Guest login failed."));
-    if (!accessToken.isEmpty() && client)
-        client->SaveToken(accessToken);
+    // A token that the store refused would open a lobby whose every request goes out without it.
+    if (!accessToken.isEmpty() && client && !client->SaveToken(accessToken))
+        return HandleGuestFailure(QStringLiteral("Guest login failed."));
     PreferenceStore::SetInt(QStringLiteral("IS_LOGGED_IN"), 1);
     PreferenceStore::SetInt(QStringLiteral("IS_GUEST"), 1);
     // The previous player's id would hand this guest that player's payment links.

@@ -1,19 +1,26 @@
 #include "ui/InputField.h"
 
+#include "base/NumberParse.h"
+
 #include <QGuiApplication>
 #include <QInputMethod>
 
 #include <algorithm>
 
+// A digit of any script is kept as its ASCII digit. A whole number keeps a decimal separator too, so that
+// "150,50" or "150.50" stays what was typed and is refused as no whole number, rather than read as 15050.
 QString InputField::Allowed(const QString& value) const {
-    if (contentType != ContentType::IntegerNumber && contentType != ContentType::Pin)
+    const bool whole = contentType == ContentType::IntegerNumber;
+    if (!whole && contentType != ContentType::Phone && contentType != ContentType::Pin)
         return value;
-    QString digits;
-    for (const QChar character : value) {
-        if (character.isDigit())
-            digits += character;
+    QString kept;
+    for (const char32_t c : value.toUcs4()) {
+        if (const QChar digit = AsciiDigit(c); !digit.isNull())
+            kept += digit;
+        else if (whole && c < 0x10000 && MayBeDecimalSeparator(QChar(c)))
+            kept += QChar(c);
     }
-    return digits;
+    return kept;
 }
 
 QString InputField::Limited(const QString& value) const {

@@ -70,12 +70,12 @@ InputFieldBase {
             default: return Qt.ImhNone
             }
         }
-        // Digits and the character limit are kept by the field itself; the validator covers the other types.
+        // Digits of every script and the character limit are kept by the field itself; the validator covers
+        // the other types.
         validator: RegularExpressionValidator {
             regularExpression: {
                 switch (root.contentType) {
                 case InputFieldBase.DecimalNumber: return /[0-9]*[.]?[0-9]*/
-                case InputFieldBase.Phone: return /[0-9+ ]*/
                 case InputFieldBase.Alphanumeric: return /[A-Za-z0-9]*/
                 default: return /.*/
                 }

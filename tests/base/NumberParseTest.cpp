@@ -57,6 +57,26 @@ TEST(NumberParse, WholeNumbersTakeDigitsOnlyWithinSixtyFourBits) {
         EXPECT_EQ(ParseInvariantInteger(QStringView(c.text)), c.value) << QStringView(c.text).toString().toStdString();
 }
 
+// A phone types the digits of its language; the server reads ASCII ones.
+TEST(NumberParse, DigitsOfEveryScriptReadAsAsciiDigits) {
+    const struct {
+        const char16_t* text;
+        const char* digits;
+    } cases[] = {
+        {u"\u0669\u0668\u0667\u0666\u0665 \u0664\u0663\u0662\u0661\u0660", "9876543210"},  // Arabic-Indic
+        {u"\u06F1\u06F5\u06F0", "150"},                                                    // Persian
+        {u"\u0967\u096B\u0966", "150"},                                                    // Devanagari
+        {u"\u09E7\u09EB\u09E6", "150"},                                                    // Bengali
+        {u"\uFF11\uFF15\uFF10", "150"},                                                    // full width
+        {u"\U0001D7CF\U0001D7D3\U0001D7CE", "150"},  // beyond the first plane, two units a digit
+        {u"+91 98765-43210", "919876543210"},
+        {u"\u00B2\u2460\u216B", ""},  // a superscript, a circled one and a Roman twelve are no decimal digits
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AsciiDigits(QStringView(c.text)), QString::fromLatin1(c.digits))
+            << QStringView(c.text).toString().toStdString();
+}
+
 TEST(NumberParse, HostileTextEndsInTime) {
     const QString digits(1'000'000, u'9');
     EXPECT_FALSE(ParseInvariantNumber(digits, Thousands::Refused).has_value());  // far beyond a double

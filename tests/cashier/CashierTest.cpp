@@ -13,6 +13,7 @@
 #include "ui/Picture.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTimeZone>
 
 #include <map>
@@ -79,6 +80,19 @@ protected:
     }
 
     QString Shown() const { return popup->IsShown() ? popup->messageText->Text() : QString(); }
+    // Types into the field's own text editor as a hardware keyboard would, a key a character.
+    static void TypeKeys(InputField* input, const QString& typed) {
+        QQuickItem* edit = nullptr;
+        for (QQuickItem* item : input->findChildren<QQuickItem*>())
+            if (QByteArray(item->metaObject()->className()).startsWith("QQuickTextInput"))
+                edit = item;
+        ASSERT_TRUE(edit);
+        input->SetText(QString());
+        for (const char32_t character : typed.toUcs4()) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&character, 1));
+            QCoreApplication::sendEvent(edit, &press);
+        }
+    }
     int Requests(const QByteArray& path) const {
         return int(std::count_if(server.requests.begin(), server.requests.end(),
                                  [&](const ReceivedRequest& r) { return r.path.startsWith("/api/v1/" + path); }));
@@ -416,6 +430,110 @@ TEST_F(CashierTest, AWithdrawalWhoseAnswerIsLostAfterItWentOutShowsTheServersFig
         EXPECT_TRUE(chipOut->withdrawButton->Interactable()) << c.what;
     }
     EXPECT_EQ(total, 7100);
+}
+
+// The answer is lost and the network stays down: the reload's connection message once replaced the one that
+// tells the player to check the records, and the old figures invited the same withdrawal again.
+TEST_F(CashierTest, AnUnconfirmedWithdrawalWaitsForTheFiguresToBeReadAgain) {
+    const QString unconfirmed =
+        QStringLiteral("Could not confirm the withdrawal. Please check your records before trying again.");
+    OpenLobby();
+    OpenWithdrawal(BoundAccount);
+    bool networkDown = false;
+    routes["withdraw/withdraw-request"] = [&networkDown](const ReceivedRequest&, QTcpSocket& socket) {
+        networkDown = true;  // carried out, and then the connection went
+        socket.abort();
+    };
+    routes["withdraw/user-withdraw-amount"] = [&networkDown](const ReceivedRequest& request, QTcpSocket& socket) {
+        if (networkDown)
+            return socket.abort();
+        Json(R"({"success":true,"data":{"totalBalance":800,"withdrawableAmount":400,"bankDetails":
+            {"accountNumber":"50100234567891","userName":"Aarav Sharma","ifscCode":"HDFC0001234"}}})")(request, socket);
+    };
+    const auto reloaded = [this](int before) {
+        return StepUntil([&] { return Requests("withdraw/user-withdraw-amount") > before && Unanswered() == 0; });
+    };
+    int details = Requests("withdraw/user-withdraw-amount");
+    chipOut->amountInput->SetText("100");
+    chipOut->withdrawButton->Click();
+    ASSERT_TRUE(reloaded(details));
+    Step(1.0 / 60, 6);
+    EXPECT_EQ(Shown(), unconfirmed);
+    EXPECT_FALSE(chipOut->withdrawButton->Interactable()) << "the figures shown are not the server's";
+    chipOut->amountInput->SetText("100");
+    chipOut->withdrawButton->Click();
+    Step(1.0 / 60, 6);
+    EXPECT_EQ(Requests("withdraw/withdraw-request"), 1);
+
+    // Each opening reads the figures again; until one is read, the button stays off.
+    for (const bool down : {true, false}) {
+        networkDown = down;
+        chipOut->CloseChipOutPanel();
+        details = Requests("withdraw/user-withdraw-amount");
+        lobby->withdrawalButton->Click();
+        ASSERT_TRUE(reloaded(details));
+        Step(1.0 / 60, 6);
+        EXPECT_EQ(chipOut->withdrawButton->Interactable(), !down);
+        EXPECT_EQ(Shown(), down ? "Please check your internet connection." : "");
+    }
+    EXPECT_EQ(chipOut->totalBalanceText->Text(), "800");
+}
+
+// Typed on a German phone, 150,50 once became 15050, and 15,050 were withdrawn; 150.50 did the same in the C
+// locale. A separator makes no whole number, in any locale; the digits of the phone's language are the digits
+// meant.
+TEST_F(CashierTest, AnAmountOrAccountNumberIsAWholeNumberTypedInAnyDigits) {
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    OpenLobby();
+    OpenWithdrawal(R"({"success":true,"data":{"withdrawableAmount":20000,"bankDetails":{"accountNumber":
+        "50100234567891","userName":"Aarav Sharma","ifscCode":"HDFC0001234"}}})");
+    routes["withdraw/withdraw-request"] = Json(R"({"success":true})");
+    const struct {
+        const char* locale;
+        const char16_t* typed;
+        const char16_t* kept;
+        int sent;  // 0: refused
+    } amounts[] = {
+        {"de_DE", u"150,50", u"150,50", 0},
+        {"C", u"150.50", u"150.50", 0},
+        {"de_DE", u"1.500", u"1.500", 0},
+        {"ar_EG", u"\u0661\u0665\u0660\u066B\u0665\u0660", u"150\u066B50", 0},  // the Arabic decimal separator
+        {"ar_EG", u"\u0661\u0665\u0660", u"150", 150},
+        {"hi_IN", u"\u0967\u096B\u0966", u"150", 150},
+        {"de_DE", u"\u20B9 150", u"150", 150},
+    };
+    int withdrawals = 0;
+    for (const auto& c : amounts) {
+        const QString typed = QString::fromUtf16(c.typed);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        TypeKeys(chipOut->amountInput, typed);
+        EXPECT_EQ(chipOut->amountInput->Text(), QString::fromUtf16(c.kept)) << c.locale << " " << typed.toStdString();
+        chipOut->withdrawButton->Click();
+        ASSERT_TRUE(StepUntil([this] { return !chipOut->isWithdrawing && Unanswered() == 0; }));
+        withdrawals += c.sent ? 1 : 0;
+        ASSERT_EQ(Requests("withdraw/withdraw-request"), withdrawals) << c.locale << " " << typed.toStdString();
+        if (c.sent)
+            EXPECT_EQ(LastBody("withdraw/withdraw-request").value("amount").toDouble(), c.sent);
+        else
+            EXPECT_EQ(Shown(), "Please enter valid amount.") << typed.toStdString();
+    }
+
+    chipOut->OpenBindBankPanel();
+    chipOut->userNameInput->SetText("Aarav Sharma");
+    chipOut->bankDropdown->SetValue(20);
+    chipOut->ifscCodeInput->SetText("HDFC0001234");
+    chipOut->emailInput->SetText("aarav@example.in");
+    TypeKeys(chipOut->accountNumberInput, "5010.0234.5678");
+    chipOut->saveButton->Click();
+    EXPECT_EQ(Shown(), "Please enter valid Account Number.");
+    EXPECT_EQ(Requests("auth/create-user-bank-details"), 0);
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    TypeKeys(chipOut->accountNumberInput, QString::fromUtf16(u"\u0665\u0660\u0661\u0660\u0660\u0662\u0663\u0664"
+                                                             u"\u0665\u0666\u0667\u0668\u0669\u0661"));
+    EXPECT_EQ(chipOut->accountNumberInput->Text(), "50100234567891");
+    chipOut->saveButton->Click();
+    ASSERT_TRUE(StepUntil([this] { return Requests("auth/create-user-bank-details") == 1 && Unanswered() == 0; }));
+    EXPECT_EQ(LastBody("auth/create-user-bank-details").value("accountNumber").toString(), "50100234567891");
 }
 
 TEST_F(CashierTest, AnAnswerThatCannotBeReadClaimsNeitherSuccessNorFailure) {

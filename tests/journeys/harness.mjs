@@ -40,9 +40,11 @@ export class Journey {
   // a relay that watches the traffic.
   // `size` is the window's size in pixels, such as '1600x720'.
   // `crowdRate` streams that many other players' bets a second at the Dragon Tiger table.
-  static async start({ speed = 1, seed = 7, display, front, size, crowdRate = 0 } = {}) {
+  // `env` adds to the app's environment, such as the language of a player's phone.
+  static async start({ speed = 1, seed = 7, display, front, size, crowdRate = 0, env = {} } = {}) {
     const journey = new Journey();
     journey.crowdRate = crowdRate;
+    journey.appEnv = env;
     await journey.#startDisplay(display);
     await journey.#startServer(speed, seed);
     if (front) journey.appOrigin = await front(journey.origin);
@@ -111,7 +113,7 @@ export class Journey {
     const app = spawn(join(build, 'zorvik-drive'), ['--server', this.appOrigin ?? this.origin, '--data', join(this.folder, 'app'),
       ...(this.size ? ['--size', this.size] : [])], {
       stdio: ['pipe', 'pipe', 'pipe'],
-      env: { ...process.env, DISPLAY: this.display, QT_QPA_PLATFORM: 'xcb', QT_IM_MODULE: 'qtvirtualkeyboard' },
+      env: { ...process.env, ...this.appEnv, DISPLAY: this.display, QT_QPA_PLATFORM: 'xcb', QT_IM_MODULE: 'qtvirtualkeyboard' },
     });
     this.#processes.push(app);
     this.app = app;

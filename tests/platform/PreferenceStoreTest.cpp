@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "TestServer.h"
 
 #include "base/Log.h"
@@ -209,6 +210,63 @@ TEST_F(PreferenceStoreTest, TheDesktopKeyIsPrivateAndItsLossSignsOut) {
     PreferenceStore::Open(device);
     EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 0);
     EXPECT_TRUE(Logged("starting signed out"));
+}
+
+// A full disk once left the file empty, and the next start signed out; the device id went the same way.
+TEST_F(PreferenceStoreTest, AFullDiskKeepsTheLastSaveWhole) {
+    FullDisk disk;
+    PreferenceStore::Open(disk.Path(), keyA);
+    SignIn();
+    const QString file = QDir(disk.Path()).filePath("preferences.json");
+    const auto onDisk = [&file] {
+        QFile stored(file);
+        stored.open(QIODevice::ReadOnly);
+        return stored.readAll();
+    };
+    const QByteArray saved = onDisk();
+    ASSERT_FALSE(saved.isEmpty());
+
+    disk.Fill();
+    log.clear();
+    PreferenceStore::SetInt("MUSIC_ENABLED", 0);  // the music switch
+    PreferenceStore::SetString("AUTH_TOKEN", "tok-next");
+    disk.MakeRoom();
+    EXPECT_EQ(onDisk(), saved) << "on " << disk.How();
+    EXPECT_TRUE(Logged("Preferences could not be saved")) << log.join('\n').toStdString();
+    EXPECT_EQ(disk.Files(), QStringList{"preferences.json"}) << "no part-written file is left beside it";
+    EXPECT_EQ(PreferenceStore::GetInt("MUSIC_ENABLED", 1), 0) << "the switch holds for this run";
+
+    PreferenceStore::Close();
+    log.clear();
+    PreferenceStore::Open(disk.Path(), keyA);
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 1);
+    EXPECT_EQ(PreferenceStore::GetString("AUTH_TOKEN"), "tok-3f9a1c77e2");
+    EXPECT_EQ(PreferenceStore::GetInt("MUSIC_ENABLED"), 1);
+    PreferenceStore::SetInt("MUSIC_ENABLED", 0);
+    PreferenceStore::Close();
+    PreferenceStore::Open(disk.Path(), keyA);
+    EXPECT_EQ(PreferenceStore::GetInt("MUSIC_ENABLED", 1), 0) << "with room again, the next save is kept";
+
+    // A first start on a full disk stores no id and no key rather than empty ones.
+    PreferenceStore::Close();
+    QFile::remove(file);
+    disk.Fill();
+    log.clear();
+    QString id;
+    {
+        DesktopDevice device(disk.Path());
+        id = device.UniqueId();
+        EXPECT_TRUE(device.StoreKey().isEmpty());
+    }
+    disk.MakeRoom();
+    EXPECT_EQ(id, "");
+    EXPECT_TRUE(Logged("The device id could not be stored")) << log.join('\n').toStdString();
+    EXPECT_TRUE(Logged("The store key could not be written"));
+    EXPECT_EQ(disk.Files(), QStringList()) << "on " << disk.How();
+    id = DesktopDevice(disk.Path()).UniqueId();
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_EQ(DesktopDevice(disk.Path()).UniqueId(), id);
 }
 
 // A writer process saves over and over and is killed at a random moment; what it leaves is always one

@@ -169,6 +169,19 @@ TEST_F(LoginPanelTest, AVerifiedAnswerWithoutATokenSignsNobodyIn) {
         EXPECT_FALSE(PreferenceStore::HasKey("AUTH_TOKEN")) << answer;
         EXPECT_TRUE(login->loginButton->Interactable()) << "the form stays usable";
     }
+
+    // A token that the store refuses is no session: the lobby would send every request without it.
+    Answer("auth/verify-otp", QByteArray(R"({"success":true,"data":{"accessToken":")") + QByteArray(300 * 1024, 't') +
+                                  R"(","user":{"mobile":"9876543210"}}})");
+    const std::size_t sent = Sent("auth/verify-otp").size();
+    login->VerifyOtp();
+    ASSERT_TRUE(AwaitAnswer("auth/verify-otp", sent + 1));
+    EXPECT_EQ(engine->ActiveSceneName(), "Welcome");
+    EXPECT_EQ(Message(), "OTP verification failed.");
+    EXPECT_TRUE(LoggedAnywhere("AUTH_TOKEN was not stored"));
+    EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), 0);
+    EXPECT_FALSE(PreferenceStore::HasKey("AUTH_TOKEN"));
+    EXPECT_TRUE(login->loginButton->Interactable());
 }
 
 TEST_F(LoginPanelTest, TheOtpInputStaysAboveTheKeyboardAndThePanelReturnsWhenItCloses) {

@@ -103,6 +103,7 @@ TEST_F(SigninTest, TheAuthPopupGrowsPastItsSizeThenSettlesInRealTime) {
 }
 
 TEST_F(SigninTest, AGuestSignInStoresTheSessionOnlyWhenTheAnswerGivesOne) {
+    const std::string tooLarge = R"({"success":true,"token":")" + std::string(300 * 1024, 't') + R"("})";
     const struct {
         const char* answer;
         const char* authToken;  // stored afterwards
@@ -114,8 +115,10 @@ TEST_F(SigninTest, AGuestSignInStoresTheSessionOnlyWhenTheAnswerGivesOne) {
         {R"({"success":true,"data":{"refreshToken":"only"}})", "", "", false},  // no token at all
         {R"({"success":false,"message":"Device blocked"})", "", "", false},
         {"Service down", "", "", false},
+        {tooLarge.c_str(), "", "", false},  // a token that the store refuses: no session to keep
     };
     for (const auto& c : cases) {
+        const std::string what = std::string(c.answer).substr(0, 80);
         PreferenceStore::DeleteAll();
         PreferenceStore::SetString("USER_ID", "previous-player");
         UserProfileCache::SetProfileSprite(Texture(QImage(4, 4, QImage::Format_ARGB32)));
@@ -126,14 +129,14 @@ TEST_F(SigninTest, AGuestSignInStoresTheSessionOnlyWhenTheAnswerGivesOne) {
         welcome->playAsGuestButton->Click();  // a second tap while the request runs sends nothing
         EXPECT_TRUE(welcome->loaderPanel->ActiveSelf());
         ASSERT_TRUE(StepUntil([&] { return !Find<WelcomeManager>() || !welcome->isGuestLoginRequestInProgress; }))
-            << c.answer;
+            << what;
         Step();
-        EXPECT_EQ(server.Count("POST"), 1) << c.answer;
+        EXPECT_EQ(server.Count("POST"), 1) << what;
         server.requests.clear();
-        EXPECT_EQ(PreferenceStore::GetString("AUTH_TOKEN"), QString::fromLatin1(c.authToken)) << c.answer;
-        EXPECT_EQ(PreferenceStore::GetString("REFRESH_TOKEN"), QString::fromLatin1(c.refreshToken)) << c.answer;
-        EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), c.signedIn ? 1 : 0) << c.answer;
-        EXPECT_EQ(engine->ActiveSceneName(), c.signedIn ? "Dashboard" : "Welcome") << c.answer;
+        EXPECT_EQ(PreferenceStore::GetString("AUTH_TOKEN"), QString::fromLatin1(c.authToken)) << what;
+        EXPECT_EQ(PreferenceStore::GetString("REFRESH_TOKEN"), QString::fromLatin1(c.refreshToken)) << what;
+        EXPECT_EQ(PreferenceStore::GetInt("IS_LOGGED_IN"), c.signedIn ? 1 : 0) << what;
+        EXPECT_EQ(engine->ActiveSceneName(), c.signedIn ? "Dashboard" : "Welcome") << what;
         if (c.signedIn) {
             EXPECT_FALSE(PreferenceStore::HasKey("USER_ID")) << "the next guest gets no previous player's links";
             EXPECT_TRUE(UserProfileCache::ProfileSprite().IsNull());
@@ -144,6 +147,8 @@ TEST_F(SigninTest, AGuestSignInStoresTheSessionOnlyWhenTheAnswerGivesOne) {
     }
     EXPECT_EQ(Logged("Guest login failed: Device blocked"), 1);
     EXPECT_EQ(Logged("Guest login failed: Service down"), 1);
+    EXPECT_EQ(Logged("AUTH_TOKEN was not stored"), 1);
+    EXPECT_EQ(Logged("Guest login failed: Guest login failed."), 2) << "no token, and a token not kept";
 }
 
 TEST_F(SigninTest, AGuestAnswerNestedBeyondReasonLeavesThePlayerSignedOutOnTheWelcomeScreen) {

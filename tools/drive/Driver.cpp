@@ -141,6 +141,8 @@ void Driver::Execute(const QStringList& words, const QString& rest, const Reply&
             return reply(Fail("usage: drag TARGET DX DY"));
         return Drag(centre, {words[2].toDouble(), words[3].toDouble()}, reply);
     }
+    if (command == "keyboard")
+        return AfterFrames(1, [this, reply] { reply({{"keys", QJsonArray::fromStringList(KeyboardKeys())}}); });
     if (command == "type") {
         for (const QChar character : rest)
             Key(0, QString(character));
@@ -319,6 +321,36 @@ QStringList Driver::ShownTexts() const {
         }
     }
     return texts;
+}
+
+// The keys that the on-screen keyboard shows now, row by row: a key's text, or the name of its kind for a key
+// without one (such as "BackspaceKey" or "ChangeLanguageKey"). Empty while no keyboard is shown.
+QStringList Driver::KeyboardKeys() const {
+    QStringList keys;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->property("keyType").isValid() && item->width() > 0) {
+            const QString text = item->property("displayText").toString();
+            const QString kind = QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0);
+            if (kind != QLatin1String("FillerKey"))
+                keys << (text.isEmpty() ? kind : text);
+            return;
+        }
+        QList<QQuickItem*> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) {
+            const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
+            return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+        });
+        for (QQuickItem* child : children)
+            walk(child);
+    };
+    for (QQuickItem* item : shell.Window().contentItem()->childItems()) {
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("InputPanel")) &&
+            QGuiApplication::inputMethod()->isVisible())
+            walk(item);
+    }
+    return keys;
 }
 
 // A press and, a frame later, a release at the same point: a tap.

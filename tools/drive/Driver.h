@@ -32,6 +32,7 @@ private:
     SceneObject* Resolve(const QString& target, QString& error) const;
     QJsonObject Describe(SceneObject* object) const;
     QStringList ShownTexts() const;
+    QStringList KeyboardKeys() const;
     void Press(QPointF at, const Reply& reply);
     void Drag(QPointF from, QPointF by, const Reply& reply);
     void AfterFrames(int frames, std::function<void()> then);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "platform/WholeFile.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -12,12 +13,13 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMetaMethod>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUuid>
 
 #include <sodium.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -30,9 +32,10 @@ bool WriteKey(const QString& path, const QByteArray& key) {
     QFile::remove(fresh);
     QFile file(fresh);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) || file.write(key) != key.size() ||
-        !file.flush()) {
+        !file.flush() || ::fsync(file.handle()) != 0) {
         Log::Error(QStringLiteral("The store key could not be written: %1").arg(file.errorString()));
-        file.remove();
+        file.close();
+        QFile::remove(fresh);  // by name: a file whose buffer cannot be written out refuses to remove itself
         return false;
     }
     file.close();
@@ -111,9 +114,8 @@ QString DesktopDevice::UniqueId() {
             return uniqueId = id.toString(QUuid::WithoutBraces);
     }
     const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(made.toLatin1()) < 0 || !file.commit()) {
-        Log::Error(QStringLiteral("The device id could not be stored: %1").arg(file.errorString()));
+    if (const QString failure = ReplaceFileWhole(path, made.toLatin1(), ownerOnly); !failure.isEmpty()) {
+        Log::Error(QStringLiteral("The device id could not be stored: %1").arg(failure));
         return {};
     }
     return uniqueId = made;
