@@ -87,13 +87,18 @@ function start({ port, data, seed, speed, crowdRate }) {
     accounts.seedDemoPlayers();
     dragonTiger.start();
     soarix.start();
+    store.flushSync(); // the demo players and the refunds are on disk before the first request
 
     const stop = () => {
       dragonTiger.stop();
       soarix.stop();
       io.close();
       httpServer.close();
-      process.exit(0);
+      // The write under way ends first, so that nothing older lands after the last one.
+      store.saved().finally(() => {
+        store.flushSync();
+        process.exit(0);
+      });
     };
     process.on('SIGINT', stop);
     process.on('SIGTERM', stop);

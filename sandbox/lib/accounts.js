@@ -36,7 +36,10 @@ class Accounts {
 
   // ---- users and sessions
 
+  // The player of an id; the record counts as changed for the next save (see Store.touch).
   user(id) {
+    if (typeof id !== 'string') return undefined;
+    this.store.touch(id);
     return this.state.users[id];
   }
 
@@ -65,6 +68,7 @@ class Accounts {
       mails: [],
     };
     this.state.users[id] = user;
+    this.store.touch(id);
     this.state.referralCodes[user.referralCode] = id;
     if (mobile) this.state.mobiles[mobile] = id;
     if (deviceId) this.state.devices[deviceId] = id;
@@ -100,6 +104,14 @@ class Accounts {
     return token;
   }
 
+  // A guest sign-in on a device ends the session its previous sign-in there opened: one device, one session.
+  issueDeviceToken(user) {
+    if (user.deviceSession) delete this.state.sessions[user.deviceSession];
+    const token = this.issueToken(user);
+    user.deviceSession = sha256(token);
+    return token;
+  }
+
   userByToken(token) {
     if (typeof token !== 'string' || !token) return null;
     const session = this.state.sessions[sha256(token)];
@@ -126,7 +138,7 @@ class Accounts {
     if (!deviceId || deviceId.length > 128) throw new Malformed('"deviceId" must be a device id.');
     let user = this.user(this.state.devices[deviceId]);
     if (!user) user = this.createUser({ deviceId, deviceName: deviceName.trim().slice(0, 80) });
-    const token = this.issueToken(user);
+    const token = this.issueDeviceToken(user);
     this.store.commit();
     return { message: 'Signed in as guest.', token, data: { user: this.userSummary(user) } };
   }

@@ -3,13 +3,15 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startSandbox, guest, signIn, assertMoneyConserved } = require('./helpers');
 
-test('a guest gets play money, no mobile, and the same account and session after a restart', async () => {
+test('a guest gets play money, no mobile, one session per device, and the same account and session after a restart', async () => {
   let sandbox = await startSandbox();
   const first = await guest(sandbox, 'pixel-7-device');
   const again = await guest(sandbox, 'pixel-7-device');
   assert.equal(again.userId, first.userId, 'a device id finds its guest');
+  assert.equal((await sandbox.api('GET', 'auth/profile', { token: first.token })).status, 401, "a device's new sign-in ends its old session");
+  assert.equal(Object.values(sandbox.state().sessions).filter((s) => s.userId === first.userId).length, 1, 'one session row per device');
 
-  const { status, body } = await sandbox.api('GET', 'auth/profile', { token: first.token });
+  const { status, body } = await sandbox.api('GET', 'auth/profile', { token: again.token });
   assert.equal(status, 200);
   assert.equal(body.data.user.mobile, '', 'a guest has no mobile until it binds one');
   assert.equal(body.data.wallet.totalBalance, 5000);
@@ -17,7 +19,7 @@ test('a guest gets play money, no mobile, and the same account and session after
 
   await sandbox.stop();
   sandbox = await startSandbox({ dir: sandbox.dir });
-  const after = await sandbox.api('GET', 'auth/profile', { token: first.token });
+  const after = await sandbox.api('GET', 'auth/profile', { token: again.token });
   assert.equal(after.status, 200, 'the stored token still signs in');
   assert.equal(after.body.data.user.userId, first.userId);
   await sandbox.stop();
