@@ -76,8 +76,12 @@ function start({ port, data, seed, speed, crowdRate }) {
     app.get('/avatars/:file', (req, res) => (avatars.has(req.params.file) ? res.type('png').send(avatars.get(req.params.file)) : res.sendStatus(404)));
     app.use('/uploads', express.static(store.uploadsDir, { index: false, dotfiles: 'deny' }));
     app.use((req, res) => res.status(404).json({ success: false, message: 'Not found.', error: 'NOT_FOUND' }));
-    // Bodies that do not parse (or are too large) are malformed requests: 422, never 400.
-    app.use((error, req, res, next) => sendError(res, error.type ? new Malformed(`The request body could not be read (${error.type}).`) : error));
+    // Bodies that do not parse (or are too large) and paths that do not decode are malformed requests: 422, never 400.
+    app.use((error, req, res, next) => {
+      if (error.type) return sendError(res, new Malformed(`The request body could not be read (${error.type}).`));
+      if (error instanceof URIError || error.status === 400) return sendError(res, new Malformed('The request path could not be read.'));
+      sendError(res, error);
+    });
     attachGames(io, { games: { DRAGON_TIGER_ROOM: dragonTiger, SOARIX_ROOM: soarix }, bus, walletOf, accounts });
 
     console.log(`ZORVIK sandbox listening on ${origin}`);

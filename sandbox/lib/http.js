@@ -23,7 +23,7 @@ function read(body, schema) {
   for (const [name, kindSchema] of Object.entries(schema)) {
     const optional = kindSchema.endsWith('?');
     const kind = optional ? kindSchema.slice(0, -1) : kindSchema;
-    const value = body[name];
+    const value = Object.hasOwn(body, name) ? body[name] : undefined;
     if (value === undefined || value === null) {
       if (!optional) throw new Malformed(`"${name}" is missing.`);
       continue;
