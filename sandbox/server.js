@@ -1,6 +1,7 @@
 'use strict';
 // ZORVIK sandbox: the play-money stand-in for the game server and the payment provider.
-//   node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate BETS]
+//   node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate BETS] [--otp-wait SECONDS]
+// --otp-wait shortens the wait between two one-time passwords to one number, for tests.
 // Listens on 127.0.0.1 only; port 0 picks a free port. The first line printed holds the origin.
 const http = require('node:http');
 const path = require('node:path');
@@ -19,7 +20,7 @@ const { sendError, Malformed } = require('./lib/http');
 const { stream } = require('./lib/random');
 const wallet = require('./lib/wallet');
 
-const Usage = 'usage: node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate BETS]';
+const Usage = 'usage: node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate BETS] [--otp-wait SECONDS]';
 
 function fail(message) {
   console.error(`ZORVIK sandbox: ${message}`);
@@ -27,7 +28,7 @@ function fail(message) {
 }
 
 function parseArgs(argv) {
-  const options = { port: 8765, data: '', seed: undefined, speed: 1, crowdRate: 0 };
+  const options = { port: 8765, data: '', seed: undefined, speed: 1, crowdRate: 0, otpWait: undefined };
   for (let i = 0; i < argv.length; i += 2) {
     const [name, value] = [argv[i], argv[i + 1]];
     if (value === undefined) fail(`${name} needs a value.\n${Usage}`);
@@ -36,13 +37,14 @@ function parseArgs(argv) {
     else if (name === '--seed' && /^-?\d+$/.test(value)) options.seed = Number(value);
     else if (name === '--speed' && Number(value) > 0 && Number(value) <= 1000) options.speed = Number(value);
     else if (name === '--crowd-rate' && /^\d+$/.test(value) && Number(value) <= 5000) options.crowdRate = Number(value);
+    else if (name === '--otp-wait' && /^\d+$/.test(value) && Number(value) <= 3600) options.otpWait = Number(value);
     else fail(`bad option ${name} ${value}\n${Usage}`);
   }
   if (!options.data) fail(`--data DIR is required.\n${Usage}`);
   return options;
 }
 
-function start({ port, data, seed, speed, crowdRate }) {
+function start({ port, data, seed, speed, crowdRate, otpWait }) {
   let store;
   try {
     store = new Store(data);
@@ -54,7 +56,7 @@ function start({ port, data, seed, speed, crowdRate }) {
   httpServer.listen(port, '127.0.0.1', () => {
     const origin = `http://127.0.0.1:${httpServer.address().port}`;
     const bus = new EventEmitter();
-    const accounts = new Accounts({ store, origin, bus });
+    const accounts = new Accounts({ store, origin, bus, otpWaitMs: otpWait === undefined ? undefined : otpWait * 1000 });
     const cashier = new Cashier({ store, accounts, origin, bus });
     // Money held in bets that are not settled yet, shown as lockedBalance.
     const walletOf = (user) => {
@@ -86,7 +88,7 @@ function start({ port, data, seed, speed, crowdRate }) {
 
     console.log(`ZORVIK sandbox listening on ${origin}`);
     console.log(`  REST ${origin}/api/v1/  socket ${origin} (path /socket.io)  payment host 127.0.0.1`);
-    console.log(`  data ${data}  speed x${speed}${seed === undefined ? '' : `  seed ${seed}`}${crowdRate ? `  crowd ${crowdRate} bets/s` : ''}`);
+    console.log(`  data ${data}  speed x${speed}${seed === undefined ? '' : `  seed ${seed}`}${crowdRate ? `  crowd ${crowdRate} bets/s` : ''}${otpWait === undefined ? '' : `  OTP wait ${otpWait} s`}`);
     console.log('  demo mobiles: 9876543210 (Aarav Sharma, bank bound, winnings), 9123456780 (Priya Nair); one-time passwords print here as "SMS to +91 ..."');
     accounts.seedDemoPlayers();
     dragonTiger.start();
