@@ -102,7 +102,7 @@ function start({ port, data, seed, speed, crowdRate, otpWait }) {
       httpServer.close();
       // The write under way ends first, so that nothing older lands after the last one.
       store.saved().finally(() => {
-        store.flushSync();
+        if (store.written < store.generation) store.flushSync();
         process.exit(0);
       });
     };

@@ -42,6 +42,7 @@ class Accounts {
     this.otpWaitMs = otpWaitMs;
     this.otps = new Map(); // `${purpose}:${mobile}` -> { code, expiresAt, attemptsLeft }
     this.numbers = new Map(); // mobile -> { sends, wrongTries (times of the last hour), lastSend: { purpose: time } }
+    this.sweptAt = Date.now();
   }
 
   // ---- users and sessions
@@ -209,9 +210,11 @@ class Accounts {
     return { message: 'Mobile number linked successfully.', data: { user: this.userSummary(user) } };
   }
 
-  // What a number has done in the last hour; forgets the numbers that did nothing in it.
+  // What a number has done in the last hour. Once a minute, the numbers that did nothing in it and
+  // the codes that expired are forgotten.
   numberRecord(mobile, now) {
-    if (this.numbers.size > 1000) {
+    if (now - this.sweptAt > 60 * 1000) {
+      this.sweptAt = now;
       for (const [number, record] of this.numbers) if (Math.max(0, ...record.sends, ...record.wrongTries) < now - HourMs) this.numbers.delete(number);
       for (const [key, entry] of this.otps) if (entry.expiresAt < now) this.otps.delete(key);
     }
