@@ -235,7 +235,7 @@ class Accounts {
     this.refuseLockedNumber(record, now);
     const waited = now - (record.lastSend[purpose] ?? -Infinity);
     if (waited < this.otpWaitMs) refuse(`Please wait ${seconds(this.otpWaitMs - waited)} before asking for another OTP.`);
-    if (record.sends.length >= OtpSendsPerHour) refuse(`Too many OTP requests for this number. Please try again in ${minutes(record.sends[0] + HourMs - now)}.`);
+    if (record.sends.length >= OtpSendsPerHour) refuse(`Too many OTP requests. Please try again in ${minutes(record.sends[0] + HourMs - now)}.`);
     record.sends.push(now);
     record.lastSend[purpose] = now;
     // A code still pending is sent again, with its tries left, and lives five minutes from now.

@@ -98,7 +98,7 @@ test('one-time passwords: a short wait between sends, a few codes and wrong trie
   const sends = [];
   for (let i = 0; i < 6; i++) sends.push((await quickSend(busy)).body);
   assert.deepEqual(sends.map((s) => s.success), [true, true, true, true, true, false]);
-  assert.match(sends[5].message, /^Too many OTP requests for this number\. Please try again in (60|59) minutes\.$/);
+  assert.match(sends[5].message, /^Too many OTP requests\. Please try again in (60|59) minutes\.$/);
   assert.equal(quick.smsCount(busy), 5);
   assert.ok((await signIn(quick, '9876543210')).token, 'other numbers are not held up');
   await Promise.all([sandbox.stop(), quick.stop()]);
