@@ -41,6 +41,14 @@ test('hostile events and payloads never stop the sandbox, never get a fault, and
   assert.equal(devices[0].userId, devices[1].userId, 'the device "__proto__" keeps one account');
   assert.equal((await guest(sandbox, 'constructor')).userId, (await guest(sandbox, 'constructor')).userId);
 
+  // Sockets whose token is an inherited name, or no text at all, are turned away.
+  for (const token of [...Inherited, {}, [], 1]) {
+    const stranger = connect(sandbox.origin, token);
+    const error = await new Promise((resolve) => stranger.once('connect_error', resolve).once('connect', () => resolve(null)));
+    assert.match(error?.message ?? 'connected', /Unauthorized/, `token ${JSON.stringify(token)}`);
+    stranger.close();
+  }
+
   // Socket events: each with every payload, the game rooms' names bent, unknown events, extra arguments.
   const socket = connect(sandbox.origin, hostile.token);
   await new Promise((resolve) => socket.once('connect', resolve));
@@ -79,6 +87,17 @@ test('hostile events and payloads never stop the sandbox, never get a fault, and
       }
     }
   }
+  // The profile form with members named after inherited keys.
+  for (const name of Inherited) {
+    const form = new FormData();
+    form.append(name, 'x');
+    form.append('fullName', name);
+    form.append('profileImage', new Blob([name]), `${name}.png`);
+    const answer = await fetch(`${sandbox.origin}/api/v1/auth/user-profile-update`, { method: 'POST', headers: { authorization: `Bearer ${hostile.token}` }, body: form });
+    statuses.push([answer.status, `profile form ${name}`]);
+    await answer.arrayBuffer();
+  }
+
   // The pages outside the API: payment links bent in every way, pictures and uploads by odd names.
   const offers = (await sandbox.api('GET', 'deposit/chfs-history', { token: (await guest(sandbox)).token })).body;
   assert.equal(offers.success, false, 'a guest gets no pay links, so the ones below are all forged');
