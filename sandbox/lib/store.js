@@ -34,11 +34,14 @@ function table(entries = {}) {
     deleteProperty: (target, key) => (note(key), Reflect.deleteProperty(target, key)),
     defineProperty: (target, key, descriptor) => (note(key), Reflect.defineProperty(target, key, descriptor)),
   });
-  return { rows, changed, bytes: new Map(), view };
+  return { rows, changed, bytes: new Map(), parts: null, view };
 }
 
-// The bytes of `"key":value` of each row changed since the last call, then of the whole table.
-function tableBytes(name, { rows, changed, bytes }) {
+// The bytes of `"key":value` of each row changed since the last call, then of the whole table
+// (kept as they are while no row changes).
+function tableBytes(name, table) {
+  const { rows, changed, bytes } = table;
+  if (table.parts && !changed.size) return table.parts;
   for (const key of changed) {
     if (Object.hasOwn(rows, key)) bytes.set(key, Buffer.from(`${JSON.stringify(key)}:${JSON.stringify(rows[key])}`));
     else bytes.delete(key);
@@ -48,6 +51,7 @@ function tableBytes(name, { rows, changed, bytes }) {
   for (const row of bytes.values()) parts.push(row, Comma);
   if (bytes.size) parts.pop();
   parts.push(Buffer.from('}'));
+  table.parts = parts;
   return parts;
 }
 
