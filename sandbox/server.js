@@ -1,6 +1,7 @@
 'use strict';
 // ZORVIK sandbox: the play-money stand-in for the game server and the payment provider.
-//   node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate BETS]
+//   node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate BETS] [--otp-wait SECONDS]
+// --otp-wait shortens the wait between two one-time passwords to one number, for tests.
 // Listens on 127.0.0.1 only; port 0 picks a free port. The first line printed holds the origin.
 const http = require('node:http');
 const path = require('node:path');
@@ -19,7 +20,7 @@ const { sendError, Malformed } = require('./lib/http');
 const { stream } = require('./lib/random');
 const wallet = require('./lib/wallet');
 
-const Usage = 'usage: node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate BETS]';
+const Usage = 'usage: node sandbox/server.js --port N --data DIR [--seed N] [--speed FACTOR] [--crowd-rate BETS] [--otp-wait SECONDS]';
 
 function fail(message) {
   console.error(`ZORVIK sandbox: ${message}`);
@@ -27,7 +28,7 @@ function fail(message) {
 }
 
 function parseArgs(argv) {
-  const options = { port: 8765, data: '', seed: undefined, speed: 1, crowdRate: 0 };
+  const options = { port: 8765, data: '', seed: undefined, speed: 1, crowdRate: 0, otpWait: undefined };
   for (let i = 0; i < argv.length; i += 2) {
     const [name, value] = [argv[i], argv[i + 1]];
     if (value === undefined) fail(`${name} needs a value.\n${Usage}`);
@@ -36,13 +37,14 @@ function parseArgs(argv) {
     else if (name === '--seed' && /^-?\d+$/.test(value)) options.seed = Number(value);
     else if (name === '--speed' && Number(value) > 0 && Number(value) <= 1000) options.speed = Number(value);
     else if (name === '--crowd-rate' && /^\d+$/.test(value) && Number(value) <= 5000) options.crowdRate = Number(value);
+    else if (name === '--otp-wait' && /^\d+$/.test(value) && Number(value) <= 3600) options.otpWait = Number(value);
     else fail(`bad option ${name} ${value}\n${Usage}`);
   }
   if (!options.data) fail(`--data DIR is required.\n${Usage}`);
   return options;
 }
 
-function start({ port, data, seed, speed, crowdRate }) {
+function start({ port, data, seed, speed, crowdRate, otpWait }) {
   let store;
   try {
     store = new Store(data);
@@ -54,7 +56,7 @@ function start({ port, data, seed, speed, crowdRate }) {
   httpServer.listen(port, '127.0.0.1', () => {
     const origin = `http://127.0.0.1:${httpServer.address().port}`;
     const bus = new EventEmitter();
-    const accounts = new Accounts({ store, origin, bus });
+    const accounts = new Accounts({ store, origin, bus, otpWaitMs: otpWait === undefined ? undefined : otpWait * 1000 });
     const cashier = new Cashier({ store, accounts, origin, bus });
     // Money held in bets that are not settled yet, shown as lockedBalance.
     const walletOf = (user) => {
@@ -76,24 +78,33 @@ function start({ port, data, seed, speed, crowdRate }) {
     app.get('/avatars/:file', (req, res) => (avatars.has(req.params.file) ? res.type('png').send(avatars.get(req.params.file)) : res.sendStatus(404)));
     app.use('/uploads', express.static(store.uploadsDir, { index: false, dotfiles: 'deny' }));
     app.use((req, res) => res.status(404).json({ success: false, message: 'Not found.', error: 'NOT_FOUND' }));
-    // Bodies that do not parse (or are too large) are malformed requests: 422, never 400.
-    app.use((error, req, res, next) => sendError(res, error.type ? new Malformed(`The request body could not be read (${error.type}).`) : error));
+    // Bodies that do not parse (or are too large) and paths that do not decode are malformed requests: 422, never 400.
+    app.use((error, req, res, next) => {
+      if (error.type) return sendError(res, new Malformed(`The request body could not be read (${error.type}).`));
+      if (error instanceof URIError || error.status === 400) return sendError(res, new Malformed('The request path could not be read.'));
+      sendError(res, error);
+    });
     attachGames(io, { games: { DRAGON_TIGER_ROOM: dragonTiger, SOARIX_ROOM: soarix }, bus, walletOf, accounts });
 
     console.log(`ZORVIK sandbox listening on ${origin}`);
     console.log(`  REST ${origin}/api/v1/  socket ${origin} (path /socket.io)  payment host 127.0.0.1`);
-    console.log(`  data ${data}  speed x${speed}${seed === undefined ? '' : `  seed ${seed}`}${crowdRate ? `  crowd ${crowdRate} bets/s` : ''}`);
+    console.log(`  data ${data}  speed x${speed}${seed === undefined ? '' : `  seed ${seed}`}${crowdRate ? `  crowd ${crowdRate} bets/s` : ''}${otpWait === undefined ? '' : `  OTP wait ${otpWait} s`}`);
     console.log('  demo mobiles: 9876543210 (Aarav Sharma, bank bound, winnings), 9123456780 (Priya Nair); one-time passwords print here as "SMS to +91 ..."');
     accounts.seedDemoPlayers();
     dragonTiger.start();
     soarix.start();
+    store.flushSync(); // the demo players and the refunds are on disk before the first request
 
     const stop = () => {
       dragonTiger.stop();
       soarix.stop();
       io.close();
       httpServer.close();
-      process.exit(0);
+      // The write under way ends first, so that nothing older lands after the last one.
+      store.saved().finally(() => {
+        if (store.written < store.generation) store.flushSync();
+        process.exit(0);
+      });
     };
     process.on('SIGINT', stop);
     process.on('SIGTERM', stop);

@@ -2,6 +2,9 @@
 // Players, sessions and one-time passwords. A guest is found by its device id and has no mobile
 // until it binds one; an OTP sign-in finds the account of a mobile, or opens one. One-time passwords
 // are random, expire after five minutes, work once and are "sent" by printing them to the terminal.
+// A code cannot be guessed in the time it lives: each number gets a few codes an hour and a few wrong
+// tries an hour across all of them, and asking again sends the pending code again rather than
+// replacing it, so nobody can cancel another player's code.
 const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -11,7 +14,11 @@ const { toRupees, format } = require('./money');
 const content = require('./content');
 
 const OtpLifetimeMs = 5 * 60 * 1000;
-const OtpAttempts = 5;
+const OtpAttempts = 5; // wrong tries of one code
+const OtpWaitMs = 30 * 1000; // between two sends of a code for one purpose to one number
+const OtpSendsPerHour = 5; // to one number, for any purpose
+const OtpWrongTriesPerHour = 10; // of one number, across its codes
+const HourMs = 60 * 60 * 1000;
 const WelcomeBonus = 500000; // paise: ₹5,000 of play money for every new player
 const DailyBonus = 1000; // ₹10, credited with the first profile load of each day (Indian time)
 const ReferralReward = 16000; // ₹160 to the referrer when a referred player first deposits ₹1,000 or more
@@ -25,18 +32,25 @@ const maskMobile = (mobile) => (mobile ? `${mobile.slice(0, 2)}******${mobile.sl
 
 class Accounts {
   // `origin` is the sandbox's own address (pictures); `bus` hears 'wallet' whenever a balance changes.
-  constructor({ store, origin, bus, print = console.log }) {
+  // `otpWaitMs` shortens the wait between two sends, for tests only.
+  constructor({ store, origin, bus, print = console.log, otpWaitMs = OtpWaitMs }) {
     this.store = store;
     this.state = store.state;
     this.origin = origin;
     this.bus = bus;
     this.print = print;
+    this.otpWaitMs = otpWaitMs;
     this.otps = new Map(); // `${purpose}:${mobile}` -> { code, expiresAt, attemptsLeft }
+    this.numbers = new Map(); // mobile -> { sends, wrongTries (times of the last hour), lastSend: { purpose: time } }
+    this.sweptAt = Date.now();
   }
 
   // ---- users and sessions
 
+  // The player of an id; the record counts as changed for the next save (see Store.touch).
   user(id) {
+    if (typeof id !== 'string') return undefined;
+    this.store.touch(id);
     return this.state.users[id];
   }
 
@@ -65,6 +79,7 @@ class Accounts {
       mails: [],
     };
     this.state.users[id] = user;
+    this.store.touch(id);
     this.state.referralCodes[user.referralCode] = id;
     if (mobile) this.state.mobiles[mobile] = id;
     if (deviceId) this.state.devices[deviceId] = id;
@@ -100,6 +115,14 @@ class Accounts {
     return token;
   }
 
+  // A guest sign-in on a device ends the session its previous sign-in there opened: one device, one session.
+  issueDeviceToken(user) {
+    if (user.deviceSession) delete this.state.sessions[user.deviceSession];
+    const token = this.issueToken(user);
+    user.deviceSession = sha256(token);
+    return token;
+  }
+
   userByToken(token) {
     if (typeof token !== 'string' || !token) return null;
     const session = this.state.sessions[sha256(token)];
@@ -126,7 +149,7 @@ class Accounts {
     if (!deviceId || deviceId.length > 128) throw new Malformed('"deviceId" must be a device id.');
     let user = this.user(this.state.devices[deviceId]);
     if (!user) user = this.createUser({ deviceId, deviceName: deviceName.trim().slice(0, 80) });
-    const token = this.issueToken(user);
+    const token = this.issueDeviceToken(user);
     this.store.commit();
     return { message: 'Signed in as guest.', token, data: { user: this.userSummary(user) } };
   }
@@ -187,23 +210,59 @@ class Accounts {
     return { message: 'Mobile number linked successfully.', data: { user: this.userSummary(user) } };
   }
 
+  // What a number has done in the last hour. Once a minute, the numbers that did nothing in it and
+  // the codes that expired are forgotten.
+  numberRecord(mobile, now) {
+    if (now - this.sweptAt > 60 * 1000) {
+      this.sweptAt = now;
+      for (const [number, record] of this.numbers) if (Math.max(0, ...record.sends, ...record.wrongTries) < now - HourMs) this.numbers.delete(number);
+      for (const [key, entry] of this.otps) if (entry.expiresAt < now) this.otps.delete(key);
+    }
+    const record = this.numbers.get(mobile) || { sends: [], wrongTries: [], lastSend: {} };
+    this.numbers.set(mobile, record);
+    record.sends = record.sends.filter((at) => at > now - HourMs);
+    record.wrongTries = record.wrongTries.filter((at) => at > now - HourMs);
+    return record;
+  }
+
+  refuseLockedNumber(record, now) {
+    if (record.wrongTries.length >= OtpWrongTriesPerHour) refuse(`Too many wrong attempts. Please try again in ${minutes(record.wrongTries[0] + HourMs - now)}.`);
+  }
+
   sendCode(purpose, mobile) {
-    const code = String(crypto.randomInt(1000000)).padStart(6, '0');
-    this.otps.set(`${purpose}:${mobile}`, { code, expiresAt: Date.now() + OtpLifetimeMs, attemptsLeft: OtpAttempts });
+    const now = Date.now();
+    const record = this.numberRecord(mobile, now);
+    this.refuseLockedNumber(record, now);
+    const waited = now - (record.lastSend[purpose] ?? -Infinity);
+    if (waited < this.otpWaitMs) refuse(`Please wait ${seconds(this.otpWaitMs - waited)} before asking for another OTP.`);
+    if (record.sends.length >= OtpSendsPerHour) refuse(`Too many OTP requests. Please try again in ${minutes(record.sends[0] + HourMs - now)}.`);
+    record.sends.push(now);
+    record.lastSend[purpose] = now;
+    // A code still pending is sent again, with its tries left, and lives five minutes from now.
+    const key = `${purpose}:${mobile}`;
+    const pending = this.otps.get(key);
+    const kept = pending && now <= pending.expiresAt ? pending : null;
+    const code = kept ? kept.code : String(crypto.randomInt(1000000)).padStart(6, '0');
+    this.otps.set(key, { code, expiresAt: now + OtpLifetimeMs, attemptsLeft: kept ? kept.attemptsLeft : OtpAttempts });
     const what = { LOGIN: 'to sign in', SIGNUP: 'to link this number', RESET: 'to reset your password' }[purpose];
     this.print(`SMS to +91 ${mobile}: ${code} is your ZORVIK OTP ${what}. Valid for 5 minutes.`);
   }
 
   useCode(purpose, mobile, otp) {
+    const now = Date.now();
+    const record = this.numberRecord(mobile, now);
+    this.refuseLockedNumber(record, now);
     const key = `${purpose}:${mobile}`;
     const entry = this.otps.get(key);
     if (!entry) refuse('Please request an OTP first.');
-    if (Date.now() > entry.expiresAt) {
+    if (now > entry.expiresAt) {
       this.otps.delete(key);
       refuse('This OTP has expired. Please request a new one.');
     }
     if (otp.trim() !== entry.code) {
+      record.wrongTries.push(now);
       if (--entry.attemptsLeft <= 0) this.otps.delete(key);
+      this.refuseLockedNumber(record, now);
       refuse(entry.attemptsLeft > 0 ? 'Incorrect OTP. Please try again.' : 'Too many wrong attempts. Please request a new OTP.');
     }
     this.otps.delete(key);
@@ -304,6 +363,9 @@ class Accounts {
     return referrer;
   }
 }
+
+const seconds = (ms) => (Math.ceil(ms / 1000) === 1 ? '1 second' : `${Math.ceil(ms / 1000)} seconds`);
+const minutes = (ms) => (Math.ceil(ms / 60000) === 1 ? '1 minute' : `${Math.ceil(ms / 60000)} minutes`);
 
 function checkMobile(mobile) {
   if (!MobilePattern.test(mobile)) refuse('Please enter a valid 10-digit Indian mobile number.');

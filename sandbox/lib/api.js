@@ -10,8 +10,9 @@ const avatarUpload = multer({ storage: multer.memoryStorage(), limits: { fileSiz
 
 function api({ accounts, cashier, dragonTiger, soarix, walletOf }) {
   const router = express.Router();
-  const open = (handle) => route((req) => handle(req));
-  const signedIn = (handle) => route((req) => handle(accounts.requireUser(req), req));
+  const store = accounts.store;
+  const open = (handle) => route((req) => handle(req), store);
+  const signedIn = (handle) => route((req) => handle(accounts.requireUser(req), req), store);
   const body = (req, schema) => read(req.body, schema);
 
   // sign-in
@@ -35,7 +36,7 @@ function api({ accounts, cashier, dragonTiger, soarix, walletOf }) {
       route(() => {
         const fields = read(req.body || {}, { fullName: 'text?' });
         return accounts.updateProfile(accounts.requireUser(req), { fullName: fields.fullName, file: req.file });
-      })(req, res);
+      }, store)(req, res);
     });
   });
   router.get('/content/all', open(() => ({ message: 'Content loaded.', data: content.allContent() })));

@@ -76,8 +76,8 @@ class Cashier {
   readTicket(ticket) {
     const [body, signature, extra] = String(ticket).split('.');
     if (!body || !signature || extra !== undefined) return null;
-    const expected = this.sign(body);
-    if (signature.length !== expected.length || !crypto.timingSafeEqual(Buffer.from(signature), Buffer.from(expected))) return null;
+    const [given, expected] = [Buffer.from(signature), Buffer.from(this.sign(body))];
+    if (given.length !== expected.length || !crypto.timingSafeEqual(given, expected)) return null;
     const t = JSON.parse(Buffer.from(body, 'base64url').toString('utf8'));
     const user = this.accounts.user(t.u);
     if (!user) return null;

@@ -279,7 +279,7 @@ class DragonTiger {
 
   placeBet(user, { selection, amount }) {
     selection = selection.trim().toUpperCase();
-    if (!Payout[selection]) throw new Malformed('"selection" must be DRAGON, TIE or TIGER.');
+    if (!Object.hasOwn(Payout, selection)) throw new Malformed('"selection" must be DRAGON, TIE or TIGER.');
     const paise = amount * 100;
     if (paise < MinimumBet || paise > MaximumBet) refuse('A bet must be between ₹10 and ₹10,000.');
     const round = this.round;

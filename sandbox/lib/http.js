@@ -23,7 +23,7 @@ function read(body, schema) {
   for (const [name, kindSchema] of Object.entries(schema)) {
     const optional = kindSchema.endsWith('?');
     const kind = optional ? kindSchema.slice(0, -1) : kindSchema;
-    const value = body[name];
+    const value = Object.hasOwn(body, name) ? body[name] : undefined;
     if (value === undefined || value === null) {
       if (!optional) throw new Malformed(`"${name}" is missing.`);
       continue;
@@ -45,10 +45,14 @@ function sendError(res, error) {
   return res.status(500).json({ success: false, message: 'Something went wrong on the server.', error: 'INTERNAL' });
 }
 
-// An express handler from `handle(req) -> answer object`; "success": true goes first unless the answer says otherwise.
-const route = (handle) => (req, res) => {
+// An express handler from `handle(req) -> answer object`; "success": true goes first unless the answer
+// says otherwise. An answer to a request that changed the state of `store` waits until that is on disk.
+const route = (handle, store) => async (req, res) => {
   try {
-    res.json({ success: true, ...handle(req) });
+    const before = store && store.generation;
+    const answer = { success: true, ...handle(req) };
+    if (store && store.generation !== before) await store.saved();
+    res.json(answer);
   } catch (error) {
     sendError(res, error);
   }

@@ -3,11 +3,12 @@
 
 const toRupees = (paise) => paise / 100;
 
-// Paise of a wire amount, or null when it is not a finite number with at most two decimals.
+// Paise of a wire amount, or null when it is not a number with at most two decimals whose paise are
+// counted exactly (below 2^53, about ₹90 lakh crore).
 function toPaise(rupees) {
   if (typeof rupees !== 'number' || !Number.isFinite(rupees)) return null;
   const paise = Math.round(rupees * 100);
-  return Math.abs(paise - rupees * 100) < 1e-6 ? paise : null;
+  return Number.isSafeInteger(paise) && Math.abs(paise - rupees * 100) < 1e-6 ? paise : null;
 }
 
 // "₹1,234.50" for pages and mails.

@@ -56,18 +56,20 @@ ${payment.bonus ? `<p class="note">+ ${escape(format(payment.bonus))} bonus</p>`
     );
   });
 
-  router.post('/pay/:ticket', (req, res) => {
+  router.post('/pay/:ticket', async (req, res) => {
     const payment = ticketOf(req, res);
     if (!payment) return;
     const result = cashier.pay(payment);
+    await cashier.store.saved();
     if (result.status === 'EXPIRED') return res.redirect(303, `/pay/${encodeURIComponent(req.params.ticket)}`);
     res.redirect(303, result.status === 'SUCCESS' ? `/success?orderId=${result.orderId}` : `/cancel?orderId=${result.orderId}`);
   });
 
-  router.get('/pay/:ticket/cancel', (req, res) => {
+  router.get('/pay/:ticket/cancel', async (req, res) => {
     const payment = ticketOf(req, res);
     if (!payment) return;
     const result = cashier.cancel(payment);
+    await cashier.store.saved();
     res.redirect(303, result.status === 'SUCCESS' ? `/success?orderId=${result.orderId}` : `/cancel${result.orderId ? `?orderId=${result.orderId}` : ''}`);
   });
 

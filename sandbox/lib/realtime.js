@@ -18,22 +18,36 @@ function createRealtime(httpServer, { accounts }) {
   return io;
 }
 
+// `games` maps a room name to its game. A handler that throws is logged and the socket goes on: no
+// event of one client can stop the games of the others.
 function attachGames(io, { games, bus, walletOf, accounts }) {
+  const rooms = new Map(Object.entries(games));
   const roomName = (payload) => (payload && typeof payload === 'object' && typeof payload.room === 'string' ? payload.room.trim() : '');
+  const guarded = (socket, event, handle) =>
+    socket.on(event, (...args) => {
+      try {
+        handle(...args);
+      } catch (error) {
+        console.error(`sandbox: ${event} of user ${socket.data.userId} failed:`, error);
+      }
+    });
   io.on('connection', (socket) => {
     const userId = socket.data.userId;
     socket.join(`user:${userId}`);
     socket.emit('CONNECTED', { userId, socketId: socket.id });
-    socket.on('JOIN_ROOM', (payload) => {
-      const game = games[roomName(payload)];
-      if (!game) return;
-      socket.join(roomName(payload));
-      game.join(socket);
-    });
-    socket.on('LEAVE_ROOM', (payload) => socket.leave(roomName(payload)));
-    socket.on('GET_CURRENT_ROUND', (payload) => {
+    guarded(socket, 'JOIN_ROOM', (payload) => {
       const room = roomName(payload);
-      if (games[room] && socket.rooms.has(room)) games[room].join(socket);
+      if (!rooms.has(room)) return;
+      socket.join(room);
+      rooms.get(room).join(socket);
+    });
+    guarded(socket, 'LEAVE_ROOM', (payload) => {
+      const room = roomName(payload);
+      if (rooms.has(room)) socket.leave(room);
+    });
+    guarded(socket, 'GET_CURRENT_ROUND', (payload) => {
+      const room = roomName(payload);
+      if (rooms.has(room) && socket.rooms.has(room)) rooms.get(room).join(socket);
     });
   });
   bus.on('wallet', (user) => io.to(`user:${user.id}`).emit('WALLET_UPDATED', walletOf(accounts.user(user.id))));

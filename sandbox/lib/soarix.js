@@ -205,7 +205,9 @@ class Soarix {
   // MANUAL (which the client allows only while no bet is held, and which ends the heartbeats).
   placeAutoBets(round) {
     if (round !== this.round || round.status !== 'BETTING') return;
-    const series = Object.values(this.store.state.users).filter((user) => user.soarixAutoBet && !this.betOf(user, round));
+    const series = Object.values(this.store.state.users)
+      .filter((user) => user.soarixAutoBet && !this.betOf(user, round))
+      .map((user) => this.accounts.user(user.id));
     if (!series.length) return;
     const placed = [];
     for (const user of series) {

@@ -86,3 +86,26 @@ test('withdrawals go to the bound bank account and only from deposit and winning
   assertMoneyConserved(assert, sandbox);
   await sandbox.stop();
 });
+
+test('amounts beyond exact paise, signatures of other lengths in bytes and undecodable paths are refused and change nothing', async () => {
+  const sandbox = await startSandbox();
+  const aarav = await signIn(sandbox, '9876543210');
+  const bank = (await sandbox.api('POST', 'withdraw/user-withdraw-amount', { token: aarav.token, body: {} })).body.data.bankDetails;
+  const before = sandbox.state().users[aarav.userId];
+  for (const amount of [90071992547409.92, 90071992547410, 1e30, 1e300, -1e30]) {
+    const body = { amount, withdrawType: 'BANK', accountHolderName: bank.userName, accountNumber: bank.accountNumber, ifscCode: bank.ifscCode };
+    const answer = await sandbox.api('POST', 'withdraw/withdraw-request', { token: aarav.token, body });
+    assert.deepEqual([answer.status, answer.body.error], [422, 'MALFORMED_REQUEST'], `₹${amount}`);
+  }
+
+  // A genuine link with its signature's 22 characters swapped for ones of several bytes each.
+  const link = (await sandbox.api('GET', `deposit/chfs-history?userId=${aarav.userId}`, { token: aarav.token })).body.data[0].payUrl;
+  const forged = link.replace(/\.[^.]+$/, `.${encodeURIComponent('€'.repeat(22))}`);
+  for (const method of ['GET', 'POST']) assert.equal((await fetch(forged, { method, redirect: 'manual' })).status, 404, `${method} of a forged link`);
+  for (const path of ['/pay/%E0%A4%A', '/pay/%E0%A4%A/cancel']) {
+    const answer = await fetch(`${sandbox.origin}${path}`, { redirect: 'manual' });
+    assert.deepEqual([answer.status, (await answer.json()).error], [422, 'MALFORMED_REQUEST'], path);
+  }
+  assert.deepEqual(sandbox.state().users[aarav.userId], before);
+  await sandbox.stop();
+});

@@ -22,10 +22,11 @@ afterEach(() => {
 });
 
 // Starts `node server.js --port 0 --data DIR ...`; resolves once the first line gives the origin.
-function startSandbox({ dir = tempDir(), speed = 10, seed, port = 0, crowdRate } = {}) {
+function startSandbox({ dir = tempDir(), speed = 10, seed, port = 0, crowdRate, otpWait } = {}) {
   const args = [Server, '--port', String(port), '--data', dir, '--speed', String(speed)];
   if (seed !== undefined) args.push('--seed', String(seed));
   if (crowdRate !== undefined) args.push('--crowd-rate', String(crowdRate));
+  if (otpWait !== undefined) args.push('--otp-wait', String(otpWait));
   const child = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   open.children.add(child);
   child.on('exit', () => open.children.delete(child));

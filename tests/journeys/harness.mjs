@@ -248,7 +248,14 @@ export class Journey {
     try {
       if (this.app.exitCode === null) await this.send('quit').catch(() => {});
     } finally {
+      // The server writes what it still holds as it stops: the folder goes once every process has ended
+      // (one still running after 5 s is killed).
+      const running = this.#processes.filter((child) => child.exitCode === null && child.signalCode === null);
+      const ended = Promise.all(running.map((child) => new Promise((resolve) => child.once('exit', resolve))));
       for (const child of this.#processes.reverse()) child.kill();
+      const late = setTimeout(() => running.forEach((child) => child.kill('SIGKILL')), 5000);
+      await ended;
+      clearTimeout(late);
       rmSync(this.folder, { recursive: true, force: true });
     }
   }
