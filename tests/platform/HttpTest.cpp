@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -481,6 +482,80 @@ TEST(Http, ALongAnswerArrivesWhole) {
         EXPECT_EQ(result.body.size(), plain.size()) << path;
         EXPECT_TRUE(result.body == plain) << path;
     }
+}
+
+// `blocks` deflate blocks of 64 KB of zeros each in a gzip stream: about a thousand times smaller than what it
+// inflates to.
+QByteArray GzipOfZeros(int blocks) {
+    std::string plain(64 * 1024, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    const auto block = [&](int flush) {
+        std::string out(deflateBound(&stream, plain.size()) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(plain.data());
+        stream.avail_in = uInt(plain.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        deflate(&stream, flush);
+        out.resize(out.size() - stream.avail_out);
+        return QByteArray::fromStdString(out);
+    };
+    QByteArray body = block(Z_FULL_FLUSH);
+    const QByteArray repeated = block(Z_FULL_FLUSH);  // once flushed whole, each block encodes the same bytes
+    for (int i = 2; i < blocks; ++i)
+        body += repeated;
+    body += block(Z_FINISH);
+    deflateEnd(&stream);
+    return body;
+}
+
+// What the network layer, on its own thread, warned of while `run` ran.
+QStringList WarningsDuring(const std::function<void()>& run) {
+    static std::mutex mutex;
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            const std::lock_guard lock(mutex);
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    run();
+    Pump(200);  // a reply's own end reaches its thread a turn or two after the transfer's
+    qInstallMessageHandler(previous);
+    const std::lock_guard lock(mutex);
+    return warnings;
+}
+
+// A compressed answer that inflates past the body bound (1.6 MB to 1 GiB) ends at once as an answer too large,
+// not at its time-out as a lost connection; ending it, and aborting a request that has failed, warns of nothing.
+TEST(Http, ACompressedAnswerEndsAtOnceWhenItInflatesPastTheBound) {
+    const QByteArray bomb = GzipOfZeros(16 * 1024);
+    TestServer server([&](const ReceivedRequest&, QTcpSocket& socket) {
+        TestServer::Answer(socket, 200, bomb, "Content-Type: application/json\r\nContent-Encoding: gzip\r\n");
+    });
+    HttpResult result;
+    QElapsedTimer clock;
+    const QStringList warnings = WarningsDuring([&] {
+        HttpRequest request = HttpRequest::Get(server.Url("/auth/profile"));
+        request.timeoutMs = 20000;
+        clock.start();
+        result = Fetch(request);
+    });
+    EXPECT_OUTCOME(result, HttpOutcome::DataProcessingError);
+    EXPECT_TRUE(result.body.isEmpty());
+    EXPECT_LT(clock.elapsed(), 10000) << "it ended by its time-out";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+
+    // The same answer to a request stopped by its owner while it inflates.
+    const QStringList stopped = WarningsDuring([&] {
+        for (const int afterMs : {0, 5, 20, 60}) {
+            HttpTransfer transfer(HttpRequest::Get(server.Url("/auth/profile")));
+            Pump(afterMs);
+            transfer.Cancel();
+        }
+    });
+    EXPECT_TRUE(stopped.isEmpty()) << stopped.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(Http, SendsHeadersAndAMultipartBodyWhoseNamesCannotBreakOut) {
