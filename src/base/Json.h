@@ -20,7 +20,11 @@
 // that the caller's one catch turns the whole answer into its "parsing error" path.
 namespace Json {
 
-using Value = nlohmann::ordered_json;
+// What is read: members are found by key in logarithmic time, so that an object of any number of keys reads
+// in time close to its length. They come back in key order, not in the order the server wrote them.
+using Value = nlohmann::json;
+// What is written: members keep the order they were given in, as a request record's fields do.
+using Ordered = nlohmann::ordered_json;
 
 // Bounds on what is parsed at all: deeper nesting or a larger body is refused before it is built, so a hostile
 // body can neither exhaust the stack of the reader, a copy or a dump, nor the memory.

@@ -3,6 +3,8 @@
 #include "base/Json.h"
 #include "base/NumberFormat.h"
 
+#include "support/ManyKeys.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,11 +43,24 @@ TEST(Json, HostileBodiesTakeTheOrdinaryFailurePath) {
     EXPECT_TRUE(Json::Parse(QByteArrayView("[\"1,2 ] {\\\"\"]")).Ok());  // brackets inside a text do not nest
 }
 
-TEST(Json, KeepsMemberOrderAndBareNull) {
+// What is read is found by key; what is written keeps the order its members were given in.
+TEST(Json, ReadsBareNullAndWritesMembersInTheirOrder) {
     const QString body = QStringLiteral(R"({"b":1,"a":null,"c":[true,"\u20b9"]})");
     const auto parsed = Json::Parse(body);
     ASSERT_TRUE(parsed.Ok());
-    EXPECT_EQ(QString::fromStdString(parsed.value.dump()), QStringLiteral(R"({"b":1,"a":null,"c":[true,"₹"]})"));
+    EXPECT_EQ(QString::fromStdString(parsed.value.dump()), QStringLiteral(R"({"a":null,"b":1,"c":[true,"₹"]})"));
+    const Json::Ordered written = {{"selection", "DRAGON"}, {"amount", 10}};
+    EXPECT_EQ(written.dump(), R"({"selection":"DRAGON","amount":10})");
+}
+
+// An object of many distinct keys reads about as fast as a list of numbers of the same length.
+TEST(Json, AnObjectOfManyKeysReadsInTimeCloseToItsLength) {
+    constexpr int Count = 50'000;
+    const ManyKeys bodies(Count);
+    const auto time = [](const QByteArray& body) {
+        return ManyKeys::Fastest([&] { EXPECT_EQ(Json::Parse(body).value.size(), std::size_t(Count)); });
+    };
+    EXPECT_LT(time(bodies.object) / time(bodies.numbers), 20.0) << "times the time of the numbers";
 }
 
 TEST(Json, TypedReadsConvertWhatTheServerMixes) {

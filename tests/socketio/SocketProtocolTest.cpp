@@ -1,4 +1,5 @@
 #include "platform/socketio/SocketProtocol.h"
+#include "support/ManyKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,17 @@ TEST(SocketProtocol, ReadsEventsAsTheJsonParserDoes) {
         EXPECT_TRUE(SameTree(event->arguments, list)) << event->arguments.dump();
         EXPECT_EQ(event->text, QString::fromStdString(list.dump(-1, ' ', false, Json::error_handler_t::replace)));
     }
+}
+
+// An event whose argument is an object of many distinct keys reads about as fast as one of as many numbers.
+TEST(SocketProtocol, AnEventOfManyKeysReadsInTimeCloseToItsLength) {
+    constexpr int Count = 50'000;
+    const ManyKeys bodies(Count);
+    const auto time = [](const QByteArray& argument) {
+        const QByteArray json = "[\"SOARIX_MULTIPLIER\"," + argument + "]";
+        return ManyKeys::Fastest([&] { EXPECT_EQ(ReadEvent(json)->arguments[0].size(), std::size_t(Count)); });
+    };
+    EXPECT_LT(time(bodies.object) / time(bodies.numbers), 20.0) << "times the time of the numbers";
 }
 
 // Nesting past the reader's bound is dropped whole: a copy or a dump of it would recurse once a level.

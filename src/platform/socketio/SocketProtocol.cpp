@@ -8,9 +8,10 @@
 namespace SocketProtocol {
 namespace {
 
-constexpr auto Lenient = Json::error_handler_t::replace;
-
-QByteArray Dump(const Json& value) { return QByteArray::fromStdString(value.dump(-1, ' ', false, Lenient)); }
+template <class Tree>
+QByteArray Dump(const Tree& value) {
+    return QByteArray::fromStdString(value.dump(-1, ' ', false, Tree::error_handler_t::replace));
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -81,7 +82,6 @@ private:
         ++at;
         value = Json::object();
         auto& members = value.get_ref<Json::object_t&>();
-        members.reserve(4);  // a game record has a few members; growing one by one costs a copy each time
         Space();
         if (at != end && *at == '}')
             return ++at, true;
@@ -96,6 +96,8 @@ private:
             const auto [member, added] = members.emplace(std::move(key), Json());
             if (!added || !Value(member->second, depth))
                 return false;
+            // The writer writes members in key order: keys sent in any other order are written back otherwise.
+            asWritten = asWritten && std::next(member) == members.end();
             Space();
             if (at == end)
                 return false;
@@ -330,12 +332,12 @@ std::optional<Packet> ReadPacket(QByteArrayView body) {
     return packet;
 }
 
-QByteArray ConnectPacket(const Json& auth) {
+QByteArray ConnectPacket(const Written& auth) {
     return QByteArray(1, Transport::Message) + '0' + (auth.is_null() ? QByteArray() : Dump(auth));
 }
 
-QByteArray EventPacket(const QString& name, const Json& value) {
-    return QByteArray(1, Transport::Message) + '2' + Dump(Json::array({name.toStdString(), value}));
+QByteArray EventPacket(const QString& name, const Written& value) {
+    return QByteArray(1, Transport::Message) + '2' + Dump(Written::array({name.toStdString(), value}));
 }
 
 QByteArray DisconnectPacket() { return QByteArray(1, Transport::Message) + '1'; }
