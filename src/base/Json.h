@@ -30,6 +30,10 @@ using Ordered = nlohmann::ordered_json;
 // body can neither exhaust the stack of the reader, a copy or a dump, nor the memory.
 inline constexpr int MaxDepth = 64;
 inline constexpr qsizetype MaxBytes = 8 * 1024 * 1024;
+// And on its shape: no answer needs an object of more members, or more objects and lists in all. Within them, any
+// body reads in a few times the time of a list of numbers as long, and its tree costs a few times its length.
+inline constexpr int MaxMembers = 1'000;
+inline constexpr qsizetype MaxContainers = 500'000;
 
 struct Parsed {
     Value value;
@@ -37,8 +41,8 @@ struct Parsed {
     bool Ok() const { return error.isEmpty(); }
 };
 
-// Never throws. Invalid JSON, invalid UTF-8, NaN or Infinity, a number beyond a double, nesting past MaxDepth
-// and bodies past MaxBytes all give an error text and a null value.
+// Never throws. Invalid JSON, invalid UTF-8, NaN or Infinity, a number beyond a double, a body past any of the
+// bounds above: all give an error text and a null value.
 Parsed Parse(QByteArrayView body);
 Parsed Parse(const QByteArray& body);
 Parsed Parse(const QString& body);

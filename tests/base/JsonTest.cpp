@@ -20,6 +20,15 @@ Json::Value Read(const char* body) {
 TEST(Json, HostileBodiesTakeTheOrdinaryFailurePath) {
     const QByteArray tooDeep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
     const QByteArray tooLarge = '"' + QByteArray(Json::MaxBytes, 'a') + '"';
+    const auto members = [](int count) {
+        QByteArray object = "{\"data\":{";
+        for (int i = 0; i < count; ++i)
+            object +=
+                (i ? ",\"" : "\"") + QByteArray::number(i) + "\":\"a:b\"";  // a colon inside a text counts for none
+        return object + "}}";
+    };
+    const QByteArray tooManyMembers = members(Json::MaxMembers + 1);
+    const QByteArray tooManyLists = "[" + QByteArray("[],").repeated(Json::MaxContainers) + "0]";
     const QByteArray cases[] = {
         "",
         "{",
@@ -33,6 +42,8 @@ TEST(Json, HostileBodiesTakeTheOrdinaryFailurePath) {
         "{\"a\":1} trailing",
         tooDeep,
         tooLarge,
+        tooManyMembers,
+        tooManyLists,
     };
     for (const auto& body : cases) {
         const auto parsed = Json::Parse(body);
@@ -40,6 +51,8 @@ TEST(Json, HostileBodiesTakeTheOrdinaryFailurePath) {
         EXPECT_TRUE(parsed.value.is_null());
     }
     EXPECT_TRUE(Json::Parse(QByteArray(Json::MaxDepth, '[') + QByteArray(Json::MaxDepth, ']')).Ok());
+    EXPECT_TRUE(Json::Parse(members(Json::MaxMembers)).Ok());
+    EXPECT_TRUE(Json::Parse("[" + QByteArray("[],").repeated(Json::MaxContainers - 1) + "0]").Ok());
     EXPECT_TRUE(Json::Parse(QByteArrayView("[\"1,2 ] {\\\"\"]")).Ok());  // brackets inside a text do not nest
 }
 
@@ -53,14 +66,15 @@ TEST(Json, ReadsBareNullAndWritesMembersInTheirOrder) {
     EXPECT_EQ(written.dump(), R"({"selection":"DRAGON","amount":10})");
 }
 
-// An object of many distinct keys reads about as fast as a list of numbers of the same length.
-TEST(Json, AnObjectOfManyKeysReadsInTimeCloseToItsLength) {
-    constexpr int Count = 50'000;
-    const ManyKeys bodies(Count);
-    const auto time = [](const QByteArray& body) {
-        return ManyKeys::Fastest([&] { EXPECT_EQ(Json::Parse(body).value.size(), std::size_t(Count)); });
+// Objects of as many distinct keys as one may have read about as fast as a list of numbers of the same length.
+TEST(Json, ObjectsOfManyKeysReadInTimeCloseToTheirLength) {
+    constexpr int Count = 200'000;
+    const ManyKeys bodies(Count, Json::MaxMembers);
+    const auto time = [](const QByteArray& body, std::size_t items) {
+        return ManyKeys::Fastest([&] { EXPECT_EQ(Json::Parse(body).value.size(), items); });
     };
-    EXPECT_LT(time(bodies.object) / time(bodies.numbers), 20.0) << "times the time of the numbers";
+    const double objects = time(bodies.objects, Count / Json::MaxMembers);
+    EXPECT_LT(objects / time(bodies.numbers, Count), 6.0) << "times the time of the numbers";
 }
 
 TEST(Json, TypedReadsConvertWhatTheServerMixes) {

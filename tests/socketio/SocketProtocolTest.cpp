@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "platform/socketio/SocketProtocol.h"
 #include "support/ManyKeys.h"
 
@@ -7,7 +8,10 @@
 
 namespace {
 
+constexpr int MaxMembers = Json::MaxMembers;
+
 using namespace SocketProtocol;
+using Json = SocketProtocol::Json;
 
 // Equal down to the kind of every number: 1, 1u and 1.0 compare equal as JSON values.
 bool SameTree(const Json& a, const Json& b) {
@@ -134,15 +138,15 @@ TEST(SocketProtocol, ReadsEventsAsTheJsonParserDoes) {
     }
 }
 
-// An event whose argument is an object of many distinct keys reads about as fast as one of as many numbers.
-TEST(SocketProtocol, AnEventOfManyKeysReadsInTimeCloseToItsLength) {
-    constexpr int Count = 50'000;
-    const ManyKeys bodies(Count);
-    const auto time = [](const QByteArray& argument) {
-        const QByteArray json = "[\"SOARIX_MULTIPLIER\"," + argument + "]";
-        return ManyKeys::Fastest([&] { EXPECT_EQ(ReadEvent(json)->arguments[0].size(), std::size_t(Count)); });
-    };
-    EXPECT_LT(time(bodies.object) / time(bodies.numbers), 20.0) << "times the time of the numbers";
+// An event whose argument holds an object of more keys than any event needs is dropped before it is read: eighty
+// thousand of them would cost seconds. Objects of as many as may be are read.
+TEST(SocketProtocol, DropsAnEventWithAnObjectOfMoreKeysThanAnyNeeds) {
+    const auto event = [](const QByteArray& argument) { return "[\"SOARIX_MULTIPLIER\"," + argument + "]"; };
+    EXPECT_FALSE(ReadEvent(event(ManyKeys(80'000, 80'000).objects)));
+    EXPECT_FALSE(ReadEvent(event(ManyKeys(MaxMembers + 1, MaxMembers + 1).objects)));
+    const std::optional<EventData> most = ReadEvent(event(ManyKeys(5 * MaxMembers, MaxMembers).objects));
+    ASSERT_TRUE(most);
+    EXPECT_EQ(most->arguments[0].size(), 5u);
 }
 
 // Nesting past the reader's bound is dropped whole: a copy or a dump of it would recurse once a level.

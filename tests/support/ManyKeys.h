@@ -7,21 +7,22 @@
 #include <functional>
 #include <limits>
 
-// Two JSON texts of the same length: an object of `count` distinct keys, sent out of order as a server may send
-// them, and a list of as many numbers. A reader whose key lookup is linear takes a hundred times longer over the
-// first at fifty thousand keys, and that grows with the square of the count.
+// Two JSON texts of the same length: `count` distinct keys, sent out of order as a server may send them, in objects
+// of `perObject` members side by side, and a list of as many numbers. A reader whose key lookup is linear takes ten
+// times longer over the first at a thousand keys an object, and that grows with the keys of an object.
 struct ManyKeys {
-    QByteArray object = "{";
+    QByteArray objects = "[{";
     QByteArray numbers = "[";
 
-    explicit ManyKeys(int count) {
+    ManyKeys(int count, int perObject) {
         for (int i = 0; i < count; ++i) {
             const QByteArray key = "k" + QByteArray::number(qint64(i) * 7919 % count);
-            object += (i ? ",\"" : "\"") + key + "\":1";
-            numbers += (i ? "," : "") + QByteArray::number(1000000 + i) + QByteArray(key.size() - 4, ' ');
+            const bool first = i % perObject == 0;
+            objects += (i == 0 ? "\"" : first ? "},{\"" : ",\"") + key + "\":1";
+            numbers += (i ? "," : "") + QByteArray::number(1000000 + i) + QByteArray(key.size() - 4 + 2 * first, ' ');
         }
-        object += '}';
-        numbers += ']';
+        objects += "}]";
+        numbers += "  ]";
     }
 
     // The time of the fastest of three runs of `read`, in ns: the one least disturbed by the rest of the machine.

@@ -18,8 +18,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Reads JSON as servers write it into the same tree as Json::parse, at a third of its cost, and tells whether
 // the JSON writer would give the text back byte for byte, which spares writing each event's arguments again.
 // A burst of ten thousand events is read in a few milliseconds. It gives up on whatever it does not read
-// plainly (escaped code points, a repeated key, deep nesting, long integers, a number out of range) and on
-// every error; the bounded reader of base/Json then reads the text.
+// plainly (escaped code points, a repeated key, a shape past the bounds of base/Json, long integers, a number out
+// of range) and on every error; the bounded reader of base/Json then reads the text, or refuses it.
 class QuickReader {
 public:
     explicit QuickReader(QByteArrayView text) : at(text.begin()), end(text.end()) {}
@@ -80,12 +80,16 @@ private:
 
     bool Object(Json& value, int depth) {
         ++at;
+        if (++containers > ::Json::MaxContainers)
+            return false;
         value = Json::object();
         auto& members = value.get_ref<Json::object_t&>();
         Space();
         if (at != end && *at == '}')
             return ++at, true;
         for (;;) {
+            if (members.size() == std::size_t(::Json::MaxMembers))
+                return false;
             Space();
             std::string key;
             if (at == end || *at != '"' || !String(key))
@@ -110,6 +114,8 @@ private:
 
     bool Array(Json& value, int depth) {
         ++at;
+        if (++containers > ::Json::MaxContainers)
+            return false;
         value = Json::array();
         auto& items = value.get_ref<Json::array_t&>();
         items.reserve(2);  // an event is mostly its name and one argument
@@ -251,6 +257,7 @@ private:
     const char* end;
     const char* firstItemEnd = nullptr;
     bool asWritten = true;
+    qsizetype containers = 0;
 };
 
 }  // namespace
