@@ -134,7 +134,12 @@ TEST(SocketProtocol, ReadsEventsAsTheJsonParserDoes) {
         EXPECT_EQ(event->name, QString::fromStdString(list[0].get<std::string>()));
         list.erase(list.begin());
         EXPECT_TRUE(SameTree(event->arguments, list)) << event->arguments.dump();
-        EXPECT_EQ(event->text, QString::fromStdString(list.dump(-1, ' ', false, Json::error_handler_t::replace)));
+        // The writer's text, or the server's where only the order of members differs from it.
+        const Json text = Json::parse(event->text.toStdString());
+        EXPECT_EQ(text, list) << event->text.toStdString();
+        if (json == R"(["tick",{"b":1,"a":2}])") {
+            EXPECT_EQ(event->text, R"([{"b":1,"a":2}])") << "the server's own order";
+        }
     }
 }
 

@@ -16,7 +16,8 @@ QByteArray Dump(const Tree& value) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads JSON as servers write it into the same tree as Json::parse, at a third of its cost, and tells whether
-// the JSON writer would give the text back byte for byte, which spares writing each event's arguments again.
+// the JSON writer would give the text back byte for byte but for the order of members (it writes them in key
+// order), which spares writing each event's arguments again.
 // A burst of ten thousand events is read in a few milliseconds. It gives up on whatever it does not read
 // plainly (escaped code points, a repeated key, a shape past the bounds of base/Json, long integers, a number out
 // of range) and on every error; the bounded reader of base/Json then reads the text, or refuses it.
@@ -100,8 +101,6 @@ private:
             const auto [member, added] = members.emplace(std::move(key), Json());
             if (!added || !Value(member->second, depth))
                 return false;
-            // The writer writes members in key order: keys sent in any other order are written back otherwise.
-            asWritten = asWritten && std::next(member) == members.end();
             Space();
             if (at == end)
                 return false;

@@ -55,8 +55,8 @@ struct Packet {
 
 std::vector<QByteArray> SplitPayload(const QByteArray& body);
 
-// An event packet's JSON: the event's name, its argument list, and that list written as the JSON writer
-// writes it.
+// An event packet's JSON: the event's name, its argument list, and that list as JSON text: the server's own, when
+// it is written as the JSON writer writes but for the order of members, else the writer's.
 struct EventData {
     QString name;
     Json arguments;
