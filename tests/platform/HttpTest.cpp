@@ -343,6 +343,18 @@ TEST(Http, RequestsWhoseOwnerIsGoneHoldNoConnection) {
     EXPECT_EQ(seventh.body, "answered");
 }
 
+// `plain` compressed into `stream` as one block, ended as `flush` asks.
+std::string DeflateBlock(z_stream& stream, std::string& plain, int flush) {
+    std::string out(deflateBound(&stream, plain.size()) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(plain.data());
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, flush);
+    out.resize(out.size() - stream.avail_out);
+    return out;
+}
+
 // A body of deflate blocks that goes on for ever: the first carries the stream's header, and since each
 // block is flushed whole, every block after it encodes the same bytes. One block decodes to 64 KB, about
 // ten times its size, below the ratio at which the network layer takes a body for a bomb.
@@ -356,18 +368,8 @@ struct EndlessDeflate {
             plain[i] = char('a' + random() % 26);
         z_stream stream{};
         deflateInit(&stream, Z_BEST_SPEED);
-        auto block = [&] {
-            std::string out(deflateBound(&stream, plain.size()) + 64, '\0');
-            stream.next_in = reinterpret_cast<Bytef*>(plain.data());
-            stream.avail_in = uInt(plain.size());
-            stream.next_out = reinterpret_cast<Bytef*>(out.data());
-            stream.avail_out = uInt(out.size());
-            deflate(&stream, Z_FULL_FLUSH);
-            out.resize(out.size() - stream.avail_out);
-            return out;
-        };
-        first = block();
-        repeated = block();
+        first = DeflateBlock(stream, plain, Z_FULL_FLUSH);
+        repeated = DeflateBlock(stream, plain, Z_FULL_FLUSH);
         deflateEnd(&stream);
     }
 };
@@ -490,16 +492,7 @@ QByteArray GzipOfZeros(int blocks) {
     std::string plain(64 * 1024, '\0');
     z_stream stream{};
     deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    const auto block = [&](int flush) {
-        std::string out(deflateBound(&stream, plain.size()) + 64, '\0');
-        stream.next_in = reinterpret_cast<Bytef*>(plain.data());
-        stream.avail_in = uInt(plain.size());
-        stream.next_out = reinterpret_cast<Bytef*>(out.data());
-        stream.avail_out = uInt(out.size());
-        deflate(&stream, flush);
-        out.resize(out.size() - stream.avail_out);
-        return QByteArray::fromStdString(out);
-    };
+    const auto block = [&](int flush) { return QByteArray::fromStdString(DeflateBlock(stream, plain, flush)); };
     QByteArray body = block(Z_FULL_FLUSH);
     const QByteArray repeated = block(Z_FULL_FLUSH);  // once flushed whole, each block encodes the same bytes
     for (int i = 2; i < blocks; ++i)
