@@ -367,7 +367,8 @@ TEST_F(SocketClientTest, LeavesBySendingItsQueueThenTheDisconnectWithoutBlocking
 }
 
 // An answer without end, to a poll, a post or the handshake, ends the connection while it arrives, as a transport
-// error or a failed connect, once it is past the bound; the client has read little more, and connects again.
+// error or a failed connect, once it is past the bound, and so does one that inflates to more than is safe; the
+// client has read little more, and connects again.
 TEST_F(SocketClientTest, EndsAnAnswerWithoutEndOnceItPassesTheBound) {
     const struct {
         const char* what;
@@ -376,6 +377,7 @@ TEST_F(SocketClientTest, EndsAnAnswerWithoutEndOnceItPassesTheBound) {
     } cases[] = {
         {"a poll", "flood-poll", "disconnected: transport error"},
         {"a post", "flood-post", "disconnected: transport error"},
+        {"a compressed poll", "flood-gzip", "disconnected: transport error"},
         {"the handshake", nullptr, "error: the server's answer is longer than 8388608 bytes"},
     };
     for (const auto& c : cases) {

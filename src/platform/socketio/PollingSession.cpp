@@ -207,12 +207,17 @@ void PollingSession::Collect(QNetworkReply* reply, QByteArray& into, const std::
              QStringLiteral("the server's answer is longer than %1 bytes").arg(LongestAnswerBytes));
         return false;
     };
-    connect(reply, &QNetworkReply::readyRead, this, take);
-    connect(reply, &QNetworkReply::finished, this, [reply, take, then] {
-        reply->deleteLater();
+    const auto end = [this, reply, take, then] {
+        // Once: a failure comes before the reply's end, and an answer that inflates past what the network layer
+        // takes for safe fails with no end after it.
+        reply->disconnect(this);
+        EndReply(reply);
         if (take())
             then(reply);
-    });
+    };
+    connect(reply, &QNetworkReply::readyRead, this, take);
+    connect(reply, &QNetworkReply::errorOccurred, this, end);
+    connect(reply, &QNetworkReply::finished, this, end);
 }
 
 void PollingSession::OnHandshake(QNetworkReply* reply, const QByteArray& body) {

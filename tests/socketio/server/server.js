@@ -89,9 +89,24 @@ io.on("connection", (socket) => {
 });
 
 // Answers without end, as fast as the client takes them: the next poll or post of a session that emitted
-// "flood-poll" or "flood-post", and with `--flood-handshake` every handshake. The answer begins as an event whose
+// "flood-poll" or "flood-post", and with `--flood-handshake` every handshake; "flood-gzip" answers the next poll
+// with a little that inflates to a lot. The answer begins as an event whose
 // text never closes. Each ends with a line "flooded N" once the client has closed it, N being the bytes written.
-const flooding = { poll: new Set(), post: new Set() };
+const flooding = { poll: new Set(), post: new Set(), gzip: new Set() };
+// 1 GiB of zeros, gzipped: a megabyte that the network layer stops inflating as unsafe. Made when first asked for.
+const zlib = require("node:zlib");
+let inflating = null;
+function Inflating() {
+    if (inflating)
+        return inflating;
+    const gzip = zlib.createGzip({ level: 9 });
+    const chunks = [];
+    gzip.on("data", (chunk) => chunks.push(chunk));
+    const zeros = Buffer.alloc(1024 * 1024);
+    for (let i = 0; i < 1024; i++)
+        gzip.write(zeros);
+    return (inflating = new Promise((resolve) => gzip.end(() => resolve(Buffer.concat(chunks)))));
+}
 const floodEveryHandshake = process.argv.includes("--flood-handshake");
 function Flood(response, start) {
     response.writeHead(200, { "Content-Type": "text/plain; charset=UTF-8" });
@@ -111,6 +126,13 @@ server.removeAllListeners("request");
 server.on("request", (request, response) => {
     const query = new URL(request.url, "http://here").searchParams;
     const sid = query.get("sid");
+    if (request.method === "GET" && flooding.gzip.delete(sid)) {
+        response.writeHead(200, { "Content-Type": "text/plain; charset=UTF-8", "Content-Encoding": "gzip" });
+        return Inflating().then((body) => {
+            response.on("close", () => console.log(`flooded ${body.length}`));
+            response.end(body);
+        });
+    }
     const wanted = request.method === "GET" ? flooding.poll : flooding.post;
     if (request.url.startsWith("/socket.io/") && (sid === null ? floodEveryHandshake : wanted.delete(sid))) {
         request.resume();
@@ -122,6 +144,7 @@ server.on("request", (request, response) => {
 io.on("connection", (socket) => {
     socket.on("flood-poll", () => flooding.poll.add(socket.conn.id));
     socket.on("flood-post", () => flooding.post.add(socket.conn.id));
+    socket.on("flood-gzip", () => Inflating().then(() => flooding.gzip.add(socket.conn.id)));
 });
 
 server.listen(Number(Option("--port", "0")), "127.0.0.1", () => console.log(server.address().port));
