@@ -34,14 +34,13 @@ const gzipBomb = (() => {
   return new Promise((resolve) => gzip.end(() => resolve(Buffer.concat(chunks))));
 })();
 
-// Passes everything on to the server but for what `plan` asks for next: to drop the socket's poll in flight and
-// answer the poll after the next JOIN_ROOM without end, to pad or gzip the next profile answer, to add a packet to
+// Passes everything on to the server but for what `plan` asks for next: to drop the socket's next poll and answer
+// the poll after the next JOIN_ROOM without end, to pad or gzip the next profile answer, to add a packet to
 // the next poll answer. `seen` counts handshakes and tells when each was done.
 async function startRelay(target) {
-  const plan = { floodAfterJoin: false, profile: null, packet: null };
+  const plan = { dropPoll: false, floodAfterJoin: false, profile: null, packet: null };
   const seen = { handshakes: 0, flooded: 0, floodEnded: false, profileAt: 0, packetAt: 0 };
   let floodSid = null;
-  let polling = null;  // the socket's poll in flight
   const server = http.createServer((request, response) => {
     const chunks = [];
     request.on('data', (chunk) => chunks.push(chunk));
@@ -56,6 +55,10 @@ async function startRelay(target) {
         plan.floodAfterJoin = false;
         floodSid = sid;
       }
+      if (poll && plan.dropPoll) {
+        plan.dropPoll = false;
+        return request.socket.destroy();  // the connection closes unanswered: the link ends and the table reconnects
+      }
       if (poll && sid === floodSid) {
         floodSid = null;
         return flood(response);
@@ -67,7 +70,6 @@ async function startRelay(target) {
         seen.profileAt = Date.now();
         return response.end(await gzipBomb);
       }
-      if (poll) polling = request.socket;
       const onward = http.request(url, { method: request.method, headers: request.headers }, (answer) => {
         const parts = [];
         answer.on('data', (chunk) => parts.push(chunk));
@@ -110,7 +112,6 @@ async function startRelay(target) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     origin: `http://127.0.0.1:${server.address().port}`, plan, seen,
-    dropPoll: () => polling?.destroy(),
     close() {
       server.closeAllConnections();
       server.close();
@@ -170,6 +171,19 @@ test('large and costly answers neither freeze the app nor fill its memory', { ti
     await journey.send('tap ProfilePanelManager.profileCloseButton', { allowFailure: true });
     await journey.shot('costly-profile');
 
+    // A profile padded up to the body bound with objects of as many keys as one may have, which is read.
+    const blocks = [];
+    for (let size = 0; size < 8 * MiB - 64 * 1024; size += blocks.at(-1).length + 1)
+      blocks.push(manyKeys({ count: 1000 }).replaceAll('"k', `"${blocks.length}k`));
+    relay.plan.profile = { pad: `[${blocks.join(',')}]` };
+    relay.seen.profileAt = 0;
+    await journey.send('tap DashboardManager.profileFrameButton');
+    const blocksMs = await slowestAfter(() => relay.seen.profileAt, 'the profile padded with objects of keys');
+    console.log(`profile padded with ${blocks.length} objects of 1,000 keys: scene answered within ${blocksMs} ms`);
+    assert.ok(blocksMs < 500, `the app froze ${blocksMs} ms over a profile padded with objects of keys`);
+    await journey.shot('costly-profile-read');
+    await journey.send('tap ProfilePanelManager.profileCloseButton', { allowFailure: true });
+
     // A poll answer without end at the Dragon Tiger table.
     await journey.send('tap DashboardManager.dragonTigerButton');
     await journey.scene('DragonTiger');
@@ -178,7 +192,7 @@ test('large and costly answers neither freeze the app nor fill its memory', { ti
     const tableMb = residentMb(journey.app.pid);
     const handshakes = relay.seen.handshakes;
     relay.plan.floodAfterJoin = true;
-    relay.dropPoll();
+    relay.plan.dropPoll = true;
     let highestMb = 0;
     await journey.poll('the flood and a new handshake after it', async () => {
       highestMb = Math.max(highestMb, residentMb(journey.app.pid));
