@@ -211,7 +211,8 @@ void HttpExchange::ReadAvailable() {
     if (received.size() > request.maxBodyBytes) {
         tooLarge = true;
         received.clear();
-        reply->abort();
+        if (reply->error() == QNetworkReply::NoError)
+            reply->abort();  // one that has failed is ending by its failure already
     }
 }
 
