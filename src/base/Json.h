@@ -31,7 +31,7 @@ using Ordered = nlohmann::ordered_json;
 inline constexpr int MaxDepth = 64;
 inline constexpr qsizetype MaxBytes = 8 * 1024 * 1024;
 // And on its shape: no answer needs an object of more members, or more objects and lists in all. Within them, any
-// body reads in a few times the time of a list of numbers as long, and its tree costs a few times its length.
+// body reads in under three times the time of a list of numbers as long.
 inline constexpr int MaxMembers = 1'000;
 inline constexpr qsizetype MaxContainers = 500'000;
 
