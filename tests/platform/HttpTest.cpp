@@ -476,11 +476,13 @@ TEST(Http, ALongAnswerArrivesWhole) {
         if (request.path == "/deflated")
             TestServer::Answer(socket, 200, deflated, "Content-Encoding: deflate\r\n");
         else
-            TestServer::Answer(socket, 200, plain);
+            TestServer::Answer(socket, request.path == "/refused" ? 404 : 200, plain);
     });
-    for (const char* path : {"/plain", "/deflated"}) {
+    // An error status is reported as a failure before the answer's end: its body too arrives whole.
+    for (const char* path : {"/plain", "/deflated", "/refused"}) {
         const HttpResult result = Fetch(HttpRequest::Get(server.Url(QString::fromLatin1(path))));
-        EXPECT_OUTCOME(result, HttpOutcome::Success) << path;
+        EXPECT_OUTCOME(result, path == std::string("/refused") ? HttpOutcome::ProtocolError : HttpOutcome::Success)
+            << path;
         EXPECT_EQ(result.body.size(), plain.size()) << path;
         EXPECT_TRUE(result.body == plain) << path;
     }
