@@ -3,15 +3,19 @@
 #include "base/NumberFormat.h"
 #include "base/NumberParse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace Json {
 namespace {
 
-// Counts brackets outside strings. Malformed text may be miscounted, but then the parser refuses it anyway.
-bool NestedTooDeep(QByteArrayView body) {
+// Why a body is refused before a tree is built for it, from its brackets and colons outside strings; empty when it
+// is not. Malformed text may be miscounted, but then the parser refuses it anyway.
+QString ShapeRefusal(QByteArrayView body) {
     int depth = 0;
+    qsizetype containers = 0;
+    int members[MaxDepth + 1] = {};  // of each open object; -1 for a list
     bool inString = false;
     bool escaped = false;
     for (const char c : body) {
@@ -26,12 +30,17 @@ bool NestedTooDeep(QByteArrayView body) {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > MaxDepth)
-                return true;
+                return QStringLiteral("the body is nested deeper than %1 levels").arg(MaxDepth);
+            if (++containers > MaxContainers)
+                return QStringLiteral("the body holds more than %1 objects and lists").arg(MaxContainers);
+            members[depth] = c == '{' ? 0 : -1;
         } else if (c == ']' || c == '}') {
-            --depth;
+            depth = std::max(0, depth - 1);
+        } else if (c == ':' && members[depth] >= 0 && ++members[depth] > MaxMembers) {
+            return QStringLiteral("an object of the body has more than %1 members").arg(MaxMembers);
         }
     }
-    return false;
+    return {};
 }
 
 // The reader's own words, without its "[json.exception.parse_error.101] " tag.
@@ -66,8 +75,8 @@ T Read(const Value& root, std::string_view path, T absent, Convert convert, cons
 Parsed Parse(QByteArrayView body) {
     if (body.size() > MaxBytes)
         return {Value(), QStringLiteral("the body of %1 bytes is larger than %2 bytes").arg(body.size()).arg(MaxBytes)};
-    if (NestedTooDeep(body))
-        return {Value(), QStringLiteral("the body is nested deeper than %1 levels").arg(MaxDepth)};
+    if (const QString refusal = ShapeRefusal(body); !refusal.isEmpty())
+        return {Value(), refusal};
     try {
         return {Value::parse(body.begin(), body.end()), QString()};
     } catch (const Value::exception& failure) {

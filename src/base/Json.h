@@ -20,12 +20,20 @@
 // that the caller's one catch turns the whole answer into its "parsing error" path.
 namespace Json {
 
-using Value = nlohmann::ordered_json;
+// What is read: members are found by key in logarithmic time, so that an object of any number of keys reads
+// in time close to its length. They come back in key order, not in the order the server wrote them.
+using Value = nlohmann::json;
+// What is written: members keep the order they were given in, as a request record's fields do.
+using Ordered = nlohmann::ordered_json;
 
 // Bounds on what is parsed at all: deeper nesting or a larger body is refused before it is built, so a hostile
 // body can neither exhaust the stack of the reader, a copy or a dump, nor the memory.
 inline constexpr int MaxDepth = 64;
 inline constexpr qsizetype MaxBytes = 8 * 1024 * 1024;
+// And on its shape: no answer needs an object of more members, or more objects and lists in all. Within them, any
+// body reads in under three times the time of a list of numbers as long.
+inline constexpr int MaxMembers = 1'000;
+inline constexpr qsizetype MaxContainers = 500'000;
 
 struct Parsed {
     Value value;
@@ -33,8 +41,8 @@ struct Parsed {
     bool Ok() const { return error.isEmpty(); }
 };
 
-// Never throws. Invalid JSON, invalid UTF-8, NaN or Infinity, a number beyond a double, nesting past MaxDepth
-// and bodies past MaxBytes all give an error text and a null value.
+// Never throws. Invalid JSON, invalid UTF-8, NaN or Infinity, a number beyond a double, a body past any of the
+// bounds above: all give an error text and a null value.
 Parsed Parse(QByteArrayView body);
 Parsed Parse(const QByteArray& body);
 Parsed Parse(const QString& body);

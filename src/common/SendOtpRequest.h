@@ -10,5 +10,5 @@ struct SendOtpRequest {
     QString mobile;
     QString type;
 
-    Json::Value ToJson() const { return {{"mobile", mobile.toStdString()}, {"type", type.toStdString()}}; }
+    Json::Ordered ToJson() const { return {{"mobile", mobile.toStdString()}, {"type", type.toStdString()}}; }
 };

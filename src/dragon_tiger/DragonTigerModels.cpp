@@ -68,10 +68,12 @@ void Read(const Json::Value& value, double& member) { member = Converted(Json::T
 
 void Read(const Json::Value& value, bool& member) { member = Converted(Json::ToBool(value), value, "true or false"); }
 
-Json::Value Write(const QString& member) { return member.isNull() ? Json::Value() : Json::Value(member.toStdString()); }
+Json::Ordered Write(const QString& member) {
+    return member.isNull() ? Json::Ordered() : Json::Ordered(member.toStdString());
+}
 
 // JSON has no NaN or infinity; the log shows them as null.
-Json::Value Write(double member) { return std::isfinite(member) ? Json::Value(member) : Json::Value(); }
+Json::Ordered Write(double member) { return std::isfinite(member) ? Json::Ordered(member) : Json::Ordered(); }
 
 void NotAnObject(const Json::Value& value) { throw Json::ReadError("not an object: " + Describe(value)); }
 

@@ -322,11 +322,11 @@ void Read(const Json::Value& value, long long& member);
 void Read(const Json::Value& value, double& member);
 void Read(const Json::Value& value, bool& member);
 
-Json::Value Write(const QString& member);
-inline Json::Value Write(int member) { return member; }
-inline Json::Value Write(long long member) { return member; }
-Json::Value Write(double member);
-inline Json::Value Write(bool member) { return member; }
+Json::Ordered Write(const QString& member);
+inline Json::Ordered Write(int member) { return member; }
+inline Json::Ordered Write(long long member) { return member; }
+Json::Ordered Write(double member);
+inline Json::Ordered Write(bool member) { return member; }
 
 [[noreturn]] void NotAnObject(const Json::Value& value);
 
@@ -351,11 +351,11 @@ void Read(const Json::Value& value, std::optional<Record>& member);
 template <class Record>
 void Read(const Json::Value& value, std::vector<Record>& list);
 template <class Member>
-Json::Value Write(const std::optional<Member>& member);
+Json::Ordered Write(const std::optional<Member>& member);
 template <class Record>
-Json::Value Write(const std::vector<Record>& list);
+Json::Ordered Write(const std::vector<Record>& list);
 template <WireRecord Record>
-Json::Value Write(const Record& record);
+Json::Ordered Write(const Record& record);
 
 template <class Record>
 void Read(const Json::Value& value, std::optional<Record>& member) {
@@ -394,21 +394,21 @@ void Read(const Json::Value& value, Record& record) {
 }
 
 template <class Member>
-Json::Value Write(const std::optional<Member>& member) {
-    return member ? Write(*member) : Json::Value();
+Json::Ordered Write(const std::optional<Member>& member) {
+    return member ? Write(*member) : Json::Ordered();
 }
 
 template <class Record>
-Json::Value Write(const std::vector<Record>& list) {
-    Json::Value array = Json::Value::array();
+Json::Ordered Write(const std::vector<Record>& list) {
+    Json::Ordered array = Json::Ordered::array();
     for (const auto& element : list)
         array.push_back(Write(element));
     return array;
 }
 
 template <WireRecord Record>
-Json::Value Write(const Record& record) {
-    Json::Value object = Json::Value::object();
+Json::Ordered Write(const Record& record) {
+    Json::Ordered object = Json::Ordered::object();
     Record::Fields(record, [&object](const char* name, const auto& member) { object[name] = Write(member); });
     return object;
 }
@@ -427,5 +427,5 @@ Record ReadDragonTiger(const Json::Value& value) {
 template <class Record>
 QString WriteDragonTiger(const Record& record) {
     return QString::fromStdString(
-        DragonTigerWire::Write(record).dump(-1, ' ', false, Json::Value::error_handler_t::replace));
+        DragonTigerWire::Write(record).dump(-1, ' ', false, Json::Ordered::error_handler_t::replace));
 }

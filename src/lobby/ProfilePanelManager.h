@@ -52,7 +52,7 @@ public:
         QString mobile;
         QString otp;
         QString referralCode;  // "" when none was given
-        Json::Value ToJson() const {
+        Json::Ordered ToJson() const {
             return {{"mobile", mobile.toStdString()},
                     {"otp", otp.toStdString()},
                     {"referralCode", referralCode.toStdString()}};

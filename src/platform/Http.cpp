@@ -72,6 +72,12 @@ HttpRequest HttpRequest::Post(QUrl url, QByteArray body, const QByteArray& conte
     return request;
 }
 
+void EndReply(QNetworkReply* reply) {
+    if (reply->isRunning() && reply->error() == QNetworkReply::NoError)
+        reply->abort();
+    reply->deleteLater();
+}
+
 int HttpRequest::LongestTimeoutMs() { return longestTimeoutMs; }
 
 void HttpRequest::SetLongestTimeoutMs(int ms) { longestTimeoutMs = std::max(1, ms); }
@@ -181,6 +187,9 @@ void HttpExchange::Start(QNetworkAccessManager* network) {
     reply->setReadBufferSize(readBufferBytes);
     connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::ReadAvailable);
     connect(reply, &QNetworkReply::finished, this, &HttpExchange::Finish);
+    // A failure ends the request even when no end follows it: an answer that inflates past what the network layer
+    // takes for safe fails in the middle and would otherwise hold its connection until the deadline.
+    connect(reply, &QNetworkReply::errorOccurred, this, &HttpExchange::Finish);
     connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 done, qint64 total) {
         if (total > 0 && done >= total)
             result.sent = true;
@@ -202,7 +211,8 @@ void HttpExchange::ReadAvailable() {
     if (received.size() > request.maxBodyBytes) {
         tooLarge = true;
         received.clear();
-        reply->abort();
+        if (reply->error() == QNetworkReply::NoError)
+            reply->abort();  // one that has failed is ending by its failure already
     }
 }
 
@@ -257,9 +267,7 @@ void HttpExchange::Release() {
     QNetworkReply* going = reply;
     reply = nullptr;
     going->disconnect(this);
-    if (going->isRunning())
-        going->abort();
-    going->deleteLater();
+    EndReply(going);
 }
 
 HttpTransfer::HttpTransfer(HttpRequest request) {

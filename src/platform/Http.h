@@ -22,6 +22,16 @@ enum class HttpOutcome {
 
 enum class HttpMethod { Get, Post };
 
+class QNetworkReply;
+
+// The most bytes of an answer, counted as they arrive and after any inflating: a longer one ends as it arrives.
+inline constexpr qint64 LongestAnswerBytes = 8 * 1024 * 1024;
+
+// Ends a reply that may still run, and deletes it once control returns to its thread's event loop. A reply that
+// has failed already is not aborted: the network layer takes a second failure for a fault of its own and warns of
+// it. Deleting it closes its connection all the same.
+void EndReply(QNetworkReply* reply);
+
 // What to send. Only http and https addresses are fetched.
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
@@ -30,7 +40,7 @@ struct HttpRequest {
     QByteArray body;         // a POST sends it once, never again on a new connection
     QByteArray bearerToken;  // when set: "Authorization: Bearer …", and redirects stay on the same origin
     int timeoutMs = 30000;   // the whole request, from sending to the last byte; 0 or less: the longest
-    qint64 maxBodyBytes = 8 * 1024 * 1024;  // a longer answer is a data processing error
+    qint64 maxBodyBytes = LongestAnswerBytes;  // a longer answer is a data processing error
 
     static HttpRequest Get(QUrl url);
     static HttpRequest Post(QUrl url, QByteArray body, const QByteArray& contentType);

@@ -36,14 +36,14 @@ public:
     // The bodies of "auth/forget-password/send-otp" and "auth/forget-password/reset", in this order.
     struct SendOtpRequest {
         QString mobile;
-        Json::Value ToJson() const { return {{"mobile", mobile.toStdString()}}; }
+        Json::Ordered ToJson() const { return {{"mobile", mobile.toStdString()}}; }
     };
     struct ResetPasswordRequest {
         QString mobile;
         QString otp;
         QString password;
         QString confirmPassword;
-        Json::Value ToJson() const {
+        Json::Ordered ToJson() const {
             return {{"mobile", mobile.toStdString()},
                     {"otp", otp.toStdString()},
                     {"password", password.toStdString()},

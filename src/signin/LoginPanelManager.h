@@ -38,7 +38,7 @@ public:
     struct VerifyOtpRequest {
         QString mobile;
         QString otp;
-        Json::Value ToJson() const { return {{"mobile", mobile.toStdString()}, {"otp", otp.toStdString()}}; }
+        Json::Ordered ToJson() const { return {{"mobile", mobile.toStdString()}, {"otp", otp.toStdString()}}; }
     };
 
     Q_INVOKABLE void Setup(WelcomeManager::AuthMode authMode);  // the mode is not used

@@ -191,8 +191,8 @@ void WelcomeManager::PlayAsGuest() {
 
     const QString model = Device::Current()->Model().trimmed();
     GuestLoginRequest request{GuestDeviceId(), model.isEmpty() ? Device::Current()->Name() : model};
-    const Json::Value body = {{"deviceId", request.deviceId.toStdString()},
-                              {"deviceName", request.deviceName.toStdString()}};
+    const Json::Ordered body = {{"deviceId", request.deviceId.toStdString()},
+                                {"deviceName", request.deviceName.toStdString()}};
     client->PostJson(
         ApiEndpoints::GuestLogin, body, this, [this](const QString& answer) { HandleGuestAnswer(answer); },
         [this](const QString& error) { HandleGuestFailure(error); }, false);

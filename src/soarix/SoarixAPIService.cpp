@@ -38,7 +38,7 @@ void SoarixAPIService::PlaceBet(double amount, const QString& betType, const QOb
             callback(false, nullptr);
         return;
     }
-    Json::Value body = Json::Value::object();
+    Json::Ordered body = Json::Ordered::object();
     body["amount"] = amount;
     body["betType"] = type.toStdString();
     PostRequest(QStringLiteral("soarix/bet/place"), body, owner, std::move(callback));
@@ -51,17 +51,17 @@ void SoarixAPIService::Cashout(const QString& betId, const QObject* owner, Callb
             callback(false, nullptr);
         return;
     }
-    Json::Value body = Json::Value::object();
+    Json::Ordered body = Json::Ordered::object();
     body["betId"] = betId.toStdString();
     PostRequest(QStringLiteral("soarix/cashout"), body, owner, std::move(callback));
 }
 
 void SoarixAPIService::SendAutoBetHeartbeat(const QObject* owner, Callback callback) {
-    PostRequest(QStringLiteral("soarix/auto-bet/heartbeat"), Json::Value::object(), owner, std::move(callback));
+    PostRequest(QStringLiteral("soarix/auto-bet/heartbeat"), Json::Ordered::object(), owner, std::move(callback));
 }
 
 void SoarixAPIService::GetUserWallet(const QObject* owner, Callback callback) {
-    PostRequest(QStringLiteral("auth/user-wallet"), Json::Value::object(), owner, std::move(callback));
+    PostRequest(QStringLiteral("auth/user-wallet"), Json::Ordered::object(), owner, std::move(callback));
 }
 
 void SoarixAPIService::GetBetHistory(const QObject* owner, Callback callback) {
@@ -78,7 +78,7 @@ QByteArray SoarixAPIService::AuthorizationToken() const {
     return token.toUtf8();
 }
 
-void SoarixAPIService::PostRequest(const QString& endpoint, const Json::Value& body, const QObject* owner,
+void SoarixAPIService::PostRequest(const QString& endpoint, const Json::Ordered& body, const QObject* owner,
                                    Callback callback) {
     QString base = baseUrl;
     while (base.endsWith(QLatin1Char('/')))

@@ -62,7 +62,7 @@ protected:
 private:
     // Sends one request and reports on the main thread once it has ended, unless its owner is gone by then.
     void Transfer(Request request, const QObject* owner, Done done);
-    void PostRequest(const QString& endpoint, const Json::Value& body, const QObject* owner, Callback callback);
+    void PostRequest(const QString& endpoint, const Json::Ordered& body, const QObject* owner, Callback callback);
     void GetRequest(const QString& endpoint, const QObject* owner, Callback callback);
     QByteArray AuthorizationToken() const;
     static void ProcessResponse(const QUrl& url, const Answer& answer, const Callback& callback);

@@ -3,6 +3,8 @@
 #include "base/Json.h"
 #include "base/NumberFormat.h"
 
+#include "support/ManyKeys.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +20,15 @@ Json::Value Read(const char* body) {
 TEST(Json, HostileBodiesTakeTheOrdinaryFailurePath) {
     const QByteArray tooDeep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
     const QByteArray tooLarge = '"' + QByteArray(Json::MaxBytes, 'a') + '"';
+    const auto members = [](int count) {
+        QByteArray object = "{\"data\":{";
+        for (int i = 0; i < count; ++i)
+            object +=
+                (i ? ",\"" : "\"") + QByteArray::number(i) + "\":\"a:b\"";  // a colon inside a text counts for none
+        return object + "}}";
+    };
+    const QByteArray tooManyMembers = members(Json::MaxMembers + 1);
+    const QByteArray tooManyLists = "[" + QByteArray("[],").repeated(Json::MaxContainers) + "0]";
     const QByteArray cases[] = {
         "",
         "{",
@@ -31,6 +42,8 @@ TEST(Json, HostileBodiesTakeTheOrdinaryFailurePath) {
         "{\"a\":1} trailing",
         tooDeep,
         tooLarge,
+        tooManyMembers,
+        tooManyLists,
     };
     for (const auto& body : cases) {
         const auto parsed = Json::Parse(body);
@@ -38,14 +51,30 @@ TEST(Json, HostileBodiesTakeTheOrdinaryFailurePath) {
         EXPECT_TRUE(parsed.value.is_null());
     }
     EXPECT_TRUE(Json::Parse(QByteArray(Json::MaxDepth, '[') + QByteArray(Json::MaxDepth, ']')).Ok());
+    EXPECT_TRUE(Json::Parse(members(Json::MaxMembers)).Ok());
+    EXPECT_TRUE(Json::Parse("[" + QByteArray("[],").repeated(Json::MaxContainers - 1) + "0]").Ok());
     EXPECT_TRUE(Json::Parse(QByteArrayView("[\"1,2 ] {\\\"\"]")).Ok());  // brackets inside a text do not nest
 }
 
-TEST(Json, KeepsMemberOrderAndBareNull) {
+// What is read is found by key; what is written keeps the order its members were given in.
+TEST(Json, ReadsBareNullAndWritesMembersInTheirOrder) {
     const QString body = QStringLiteral(R"({"b":1,"a":null,"c":[true,"\u20b9"]})");
     const auto parsed = Json::Parse(body);
     ASSERT_TRUE(parsed.Ok());
-    EXPECT_EQ(QString::fromStdString(parsed.value.dump()), QStringLiteral(R"({"b":1,"a":null,"c":[true,"₹"]})"));
+    EXPECT_EQ(QString::fromStdString(parsed.value.dump()), QStringLiteral(R"({"a":null,"b":1,"c":[true,"₹"]})"));
+    const Json::Ordered written = {{"selection", "DRAGON"}, {"amount", 10}};
+    EXPECT_EQ(written.dump(), R"({"selection":"DRAGON","amount":10})");
+}
+
+// Objects of as many distinct keys as one may have read about as fast as a list of numbers of the same length.
+TEST(Json, ObjectsOfManyKeysReadInTimeCloseToTheirLength) {
+    constexpr int Count = 200'000;
+    const ManyKeys bodies(Count, Json::MaxMembers);
+    const auto time = [](const QByteArray& body, std::size_t items) {
+        return ManyKeys::Fastest([&] { EXPECT_EQ(Json::Parse(body).value.size(), items); });
+    };
+    const double objects = time(bodies.objects, Count / Json::MaxMembers);
+    EXPECT_LT(objects / time(bodies.numbers, Count), 6.0) << "times the time of the numbers";
 }
 
 TEST(Json, TypedReadsConvertWhatTheServerMixes) {

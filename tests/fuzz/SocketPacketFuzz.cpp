@@ -20,8 +20,11 @@ void ReadEventBothWays(const QByteArray& data) {
         return;
     list.erase(list.begin());
     const std::string text = list.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (event->arguments.dump(-1, ' ', false, Json::error_handler_t::replace) != text ||
-        event->text.toStdString() != text)
+    if (event->arguments.dump(-1, ' ', false, Json::error_handler_t::replace) != text)
+        std::abort();
+    // The text is the writer's, or the server's own where it differs from the writer's in the order of members only.
+    const std::string given = event->text.toStdString();
+    if (given != text && Json::parse(given, nullptr, false) != list)
         std::abort();
 }
 

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -342,6 +343,18 @@ TEST(Http, RequestsWhoseOwnerIsGoneHoldNoConnection) {
     EXPECT_EQ(seventh.body, "answered");
 }
 
+// `plain` compressed into `stream` as one block, ended as `flush` asks.
+std::string DeflateBlock(z_stream& stream, std::string& plain, int flush) {
+    std::string out(deflateBound(&stream, plain.size()) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(plain.data());
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, flush);
+    out.resize(out.size() - stream.avail_out);
+    return out;
+}
+
 // A body of deflate blocks that goes on for ever: the first carries the stream's header, and since each
 // block is flushed whole, every block after it encodes the same bytes. One block decodes to 64 KB, about
 // ten times its size, below the ratio at which the network layer takes a body for a bomb.
@@ -355,18 +368,8 @@ struct EndlessDeflate {
             plain[i] = char('a' + random() % 26);
         z_stream stream{};
         deflateInit(&stream, Z_BEST_SPEED);
-        auto block = [&] {
-            std::string out(deflateBound(&stream, plain.size()) + 64, '\0');
-            stream.next_in = reinterpret_cast<Bytef*>(plain.data());
-            stream.avail_in = uInt(plain.size());
-            stream.next_out = reinterpret_cast<Bytef*>(out.data());
-            stream.avail_out = uInt(out.size());
-            deflate(&stream, Z_FULL_FLUSH);
-            out.resize(out.size() - stream.avail_out);
-            return out;
-        };
-        first = block();
-        repeated = block();
+        first = DeflateBlock(stream, plain, Z_FULL_FLUSH);
+        repeated = DeflateBlock(stream, plain, Z_FULL_FLUSH);
         deflateEnd(&stream);
     }
 };
@@ -473,14 +476,81 @@ TEST(Http, ALongAnswerArrivesWhole) {
         if (request.path == "/deflated")
             TestServer::Answer(socket, 200, deflated, "Content-Encoding: deflate\r\n");
         else
-            TestServer::Answer(socket, 200, plain);
+            TestServer::Answer(socket, request.path == "/refused" ? 404 : 200, plain);
     });
-    for (const char* path : {"/plain", "/deflated"}) {
+    // An error status is reported as a failure before the answer's end: its body too arrives whole.
+    for (const char* path : {"/plain", "/deflated", "/refused"}) {
         const HttpResult result = Fetch(HttpRequest::Get(server.Url(QString::fromLatin1(path))));
-        EXPECT_OUTCOME(result, HttpOutcome::Success) << path;
+        EXPECT_OUTCOME(result, path == std::string("/refused") ? HttpOutcome::ProtocolError : HttpOutcome::Success)
+            << path;
         EXPECT_EQ(result.body.size(), plain.size()) << path;
         EXPECT_TRUE(result.body == plain) << path;
     }
+}
+
+// `blocks` deflate blocks of 64 KB of zeros each in a gzip stream: about a thousand times smaller than what it
+// inflates to.
+QByteArray GzipOfZeros(int blocks) {
+    std::string plain(64 * 1024, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    const auto block = [&](int flush) { return QByteArray::fromStdString(DeflateBlock(stream, plain, flush)); };
+    QByteArray body = block(Z_FULL_FLUSH);
+    const QByteArray repeated = block(Z_FULL_FLUSH);  // once flushed whole, each block encodes the same bytes
+    for (int i = 2; i < blocks; ++i)
+        body += repeated;
+    body += block(Z_FINISH);
+    deflateEnd(&stream);
+    return body;
+}
+
+// What the network layer, on its own thread, warned of while `run` ran.
+QStringList WarningsDuring(const std::function<void()>& run) {
+    static std::mutex mutex;
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            const std::lock_guard lock(mutex);
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    run();
+    Pump(200);  // a reply's own end reaches its thread a turn or two after the transfer's
+    qInstallMessageHandler(previous);
+    const std::lock_guard lock(mutex);
+    return warnings;
+}
+
+// A compressed answer that inflates past the body bound (1.6 MB to 1 GiB) ends at once as an answer too large,
+// not at its time-out as a lost connection; ending it, and aborting a request that has failed, warns of nothing.
+TEST(Http, ACompressedAnswerEndsAtOnceWhenItInflatesPastTheBound) {
+    const QByteArray bomb = GzipOfZeros(16 * 1024);
+    TestServer server([&](const ReceivedRequest&, QTcpSocket& socket) {
+        TestServer::Answer(socket, 200, bomb, "Content-Type: application/json\r\nContent-Encoding: gzip\r\n");
+    });
+    HttpResult result;
+    QElapsedTimer clock;
+    const QStringList warnings = WarningsDuring([&] {
+        HttpRequest request = HttpRequest::Get(server.Url("/auth/profile"));
+        request.timeoutMs = 20000;
+        clock.start();
+        result = Fetch(request);
+    });
+    EXPECT_OUTCOME(result, HttpOutcome::DataProcessingError);
+    EXPECT_TRUE(result.body.isEmpty());
+    EXPECT_LT(clock.elapsed(), 10000) << "it ended by its time-out";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+
+    // The same answer to a request stopped by its owner while it inflates.
+    const QStringList stopped = WarningsDuring([&] {
+        for (const int afterMs : {0, 5, 20, 60}) {
+            HttpTransfer transfer(HttpRequest::Get(server.Url("/auth/profile")));
+            Pump(afterMs);
+            transfer.Cancel();
+        }
+    });
+    EXPECT_TRUE(stopped.isEmpty()) << stopped.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(Http, SendsHeadersAndAMultipartBodyWhoseNamesCannotBreakOut) {

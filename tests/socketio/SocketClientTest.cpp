@@ -2,6 +2,7 @@
 #include "support/QuickTest.h"
 
 #include "engine/Component.h"
+#include "platform/Http.h"
 #include "platform/socketio/SocketClient.h"
 
 #include <QThread>
@@ -363,6 +364,47 @@ TEST_F(SocketClientTest, LeavesBySendingItsQueueThenTheDisconnectWithoutBlocking
     const QStringList left = peer.Lines().mid(before);
     EXPECT_EQ(left, QStringList({"note 1", "note 2", "note 3", "disconnect client namespace disconnect",
                                  "closed transport close"}));
+}
+
+// An answer without end, to a poll, a post or the handshake, ends the connection while it arrives, as a transport
+// error or a failed connect, once it is past the bound, and so does one that inflates to more than is safe; the
+// client has read little more, and connects again.
+TEST_F(SocketClientTest, EndsAnAnswerWithoutEndOnceItPassesTheBound) {
+    const struct {
+        const char* what;
+        const char* flood;  // the event that floods the session's next answer; none floods the handshake
+        QString ending;
+    } cases[] = {
+        {"a poll", "flood-poll", "disconnected: transport error"},
+        {"a post", "flood-post", "disconnected: transport error"},
+        {"a compressed poll", "flood-gzip", "disconnected: transport error"},
+        {"the handshake", nullptr, "error: the server's answer is longer than 8388608 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SocketPeer server;
+        ASSERT_TRUE(server.Start(c.flood ? QStringList() : QStringList{"--flood-handshake"}).isEmpty());
+        heard.clear();
+        auto client = MakeClient();
+        const Pending connecting = client->Connect(Options(server));
+        ASSERT_TRUE(StepUntil([&] { return connecting->Done(); }));
+        if (c.flood) {
+            ASSERT_TRUE(connecting->Succeeded()) << connecting->Error().toStdString();
+            client->Emit(QString::fromLatin1(c.flood), nullptr);
+            client->Emit("note", 1);  // a post after the one that asked for the flood
+        }
+        EXPECT_TRUE(StepUntil([&] { return heard.contains(c.ending); })) << heard.join(", ").toStdString();
+        const auto flooded = [&] { return server.Lines().filter(QStringLiteral("flooded ")); };
+        ASSERT_TRUE(StepUntil([&] { return !flooded().isEmpty(); })) << "the client closed the answer";
+        const qint64 written = flooded().front().mid(8).toLongLong();
+        EXPECT_LT(written, 4 * LongestAnswerBytes) << "bytes the server wrote before the client closed";
+
+        if (c.flood) {
+            heard.clear();
+            auto again = MakeClient();
+            EXPECT_TRUE(Connect(*again, server)) << "the server is reached again: " << heard.join(", ").toStdString();
+        }
+    }
 }
 
 TEST_F(SocketClientTest, DisposalInMidConnectIsSafe) {

@@ -1,4 +1,6 @@
+#include "base/Json.h"
 #include "platform/socketio/SocketProtocol.h"
+#include "support/ManyKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +8,10 @@
 
 namespace {
 
+constexpr int MaxMembers = Json::MaxMembers;
+
 using namespace SocketProtocol;
+using Json = SocketProtocol::Json;
 
 // Equal down to the kind of every number: 1, 1u and 1.0 compare equal as JSON values.
 bool SameTree(const Json& a, const Json& b) {
@@ -129,8 +134,24 @@ TEST(SocketProtocol, ReadsEventsAsTheJsonParserDoes) {
         EXPECT_EQ(event->name, QString::fromStdString(list[0].get<std::string>()));
         list.erase(list.begin());
         EXPECT_TRUE(SameTree(event->arguments, list)) << event->arguments.dump();
-        EXPECT_EQ(event->text, QString::fromStdString(list.dump(-1, ' ', false, Json::error_handler_t::replace)));
+        // The writer's text, or the server's where only the order of members differs from it.
+        const Json text = Json::parse(event->text.toStdString());
+        EXPECT_EQ(text, list) << event->text.toStdString();
+        if (json == R"(["tick",{"b":1,"a":2}])") {
+            EXPECT_EQ(event->text, R"([{"b":1,"a":2}])") << "the server's own order";
+        }
     }
+}
+
+// An event whose argument holds an object of more keys than any event needs is dropped before it is read: eighty
+// thousand of them would cost seconds. Objects of as many as may be are read.
+TEST(SocketProtocol, DropsAnEventWithAnObjectOfMoreKeysThanAnyNeeds) {
+    const auto event = [](const QByteArray& argument) { return "[\"SOARIX_MULTIPLIER\"," + argument + "]"; };
+    EXPECT_FALSE(ReadEvent(event(ManyKeys(80'000, 80'000).objects)));
+    EXPECT_FALSE(ReadEvent(event(ManyKeys(MaxMembers + 1, MaxMembers + 1).objects)));
+    const std::optional<EventData> most = ReadEvent(event(ManyKeys(5 * MaxMembers, MaxMembers).objects));
+    ASSERT_TRUE(most);
+    EXPECT_EQ(most->arguments[0].size(), 5u);
 }
 
 // Nesting past the reader's bound is dropped whole: a copy or a dump of it would recurse once a level.

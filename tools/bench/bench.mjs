@@ -1,10 +1,10 @@
 // Measures the client against its targets and writes build/bench.json as {"name": {"value": n, "target": n}},
 // lower being better. Each figure that is a ratio is taken against a reference measured in the same run.
 // Plays the real app under Xvfb against the play-money server, as the journeys do.
-//   node tools/bench/bench.mjs [--quick] [--only app|crowd|soak|socket]
+//   node tools/bench/bench.mjs [--quick] [--only app|crowd|soak|socket|json]
 // --quick runs each measurement briefly, to check that the programs still work; its figures mean little and
-// are not written. --only runs one part (app: start to tap-to-wire; crowd; soak; socket), its figures printed
-// and not written.
+// are not written. --only runs one part (app: start to tap-to-wire; crowd; soak; socket; json), its figures
+// printed and not written.
 import { spawn } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -180,6 +180,18 @@ async function socketBurst(pairs) {
   }
 }
 
+// The worst of the costliest answers we can build at the body bound (many keys, deep nesting, long texts), read by
+// the reader of answers and by the socket's, over the time of the reader of answers through a list of numbers as
+// long.
+async function jsonWorst() {
+  const result = await runJson(join(build, 'zorvik-bench-json'), quick ? [String(1024 * 1024)] : []);
+  const numbers = result.ms['answer:numbers'];
+  const ratios = Object.entries(result.ms).map(([name, ms]) => [name, ms / numbers]);
+  log(`${(result.bytes / 1048576).toFixed(0)} MiB, ms and times the numbers: ` +
+    ratios.map(([name, ratio]) => `${name} ${result.ms[name].toFixed(1)} (${ratio.toFixed(2)})`).join(', '));
+  return Math.max(...ratios.map(([, ratio]) => ratio));
+}
+
 // A thousand rounds of each game with time stepped by hand, drawn on `display` as the app draws.
 async function soak(display) {
   const games = [];
@@ -204,6 +216,10 @@ async function main() {
   if (runs_('socket')) {
     say('Socket events in a burst');
     record('socket_burst', await socketBurst(quick ? 1 : 31), 1);
+  }
+  if (runs_('json')) {
+    say('The costliest answer beside a list of numbers');
+    record('json_worst', await jsonWorst(), 3);
   }
 
   if (!quick && only === null) writeFileSync(join(build, 'bench.json'), `${JSON.stringify(results, null, 2)}\n`);

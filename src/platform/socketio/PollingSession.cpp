@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "platform/Http.h"
 #include "platform/SendOnceBody.h"
 
 #include <QNetworkAccessManager>
@@ -29,10 +30,9 @@ QString Preview(QByteArrayView bytes) {
 }
 
 // Why an answer is no good: the request failed, or the status is not 200. Empty when it is fine.
-QString Failure(QNetworkReply* reply) {
+QString Failure(QNetworkReply* reply, const QByteArray& body) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 0 && status != 200) {
-        const QByteArray body = reply->readAll();
         const QString said = body.isEmpty() ? QString() : QStringLiteral(": ") + Preview(body);
         return QStringLiteral("HTTP %1").arg(status) + said;
     }
@@ -40,6 +40,9 @@ QString Failure(QNetworkReply* reply) {
         return reply->errorString();
     return status == 200 ? QString() : QStringLiteral("no HTTP answer");
 }
+
+// What the network layer holds of an answer before it waits for us to take it.
+constexpr qint64 ReadBufferBytes = 256 * 1024;
 
 int Milliseconds(qint64 count) { return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max())); }
 
@@ -176,20 +179,50 @@ QUrl PollingSession::Address() const {
     return url;
 }
 
-void PollingSession::Get(void (PollingSession::*then)(QNetworkReply*)) {
+void PollingSession::Get(void (PollingSession::*then)(QNetworkReply*, const QByteArray&)) {
     QNetworkReply* reply = network->get(QNetworkRequest(Address()));
     getting = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, then] {
+    Collect(reply, gotten, [this, then](QNetworkReply* ended) {
         getting = nullptr;
-        reply->deleteLater();
-        (this->*then)(reply);
+        (this->*then)(ended, std::exchange(gotten, {}));
     });
 }
 
-void PollingSession::OnHandshake(QNetworkReply* reply) {
-    if (const QString failure = Failure(reply); !failure.isEmpty())
+void PollingSession::Collect(QNetworkReply* reply, QByteArray& into, const std::function<void(QNetworkReply*)>& then) {
+    // Taken as it arrives, so that an answer past the bound ends the connection before it fills the memory.
+    reply->setReadBufferSize(ReadBufferBytes);
+    into.clear();
+    const auto take = [this, reply, &into] {
+        into += reply->readAll();
+        if (into.size() <= LongestAnswerBytes)
+            return true;
+        into.clear();
+        if (state == State::Leaving && reply == getting) {
+            getting = nullptr;  // nothing that the server says now matters; the close goes on
+            reply->disconnect(this);
+            EndReply(reply);
+            return false;
+        }
+        Lose(QStringLiteral("transport error"),
+             QStringLiteral("the server's answer is longer than %1 bytes").arg(LongestAnswerBytes));
+        return false;
+    };
+    const auto end = [this, reply, take, then] {
+        // Once: a failure comes before the reply's end, and an answer that inflates past what the network layer
+        // takes for safe fails with no end after it.
+        reply->disconnect(this);
+        EndReply(reply);
+        if (take())
+            then(reply);
+    };
+    connect(reply, &QNetworkReply::readyRead, this, take);
+    connect(reply, &QNetworkReply::errorOccurred, this, end);
+    connect(reply, &QNetworkReply::finished, this, end);
+}
+
+void PollingSession::OnHandshake(QNetworkReply* reply, const QByteArray& body) {
+    if (const QString failure = Failure(reply, body); !failure.isEmpty())
         return FailAttempt(QStringLiteral("The handshake failed: ") + failure);
-    const QByteArray body = reply->readAll();
     const std::vector<QByteArray> packets = SplitPayload(body);
     if (packets.front().startsWith(Transport::Open))
         handshake = ReadHandshake(packets.front().sliced(1));
@@ -208,13 +241,13 @@ void PollingSession::OnHandshake(QNetworkReply* reply) {
         Get(&PollingSession::OnPoll);
 }
 
-void PollingSession::OnPoll(QNetworkReply* reply) {
+void PollingSession::OnPoll(QNetworkReply* reply, const QByteArray& body) {
     if (state == State::Leaving)
         return;  // the close is on its way; nothing that the server says now matters
-    if (const QString failure = Failure(reply); !failure.isEmpty())
+    if (const QString failure = Failure(reply, body); !failure.isEmpty())
         return Lose(QStringLiteral("transport error"), failure);
     silenceTimer.start(SilenceLimit());
-    HandlePayload(reply->readAll());
+    HandlePayload(body);
     if (state == State::Joining || state == State::Open)
         Get(&PollingSession::OnPoll);
 }
@@ -352,15 +385,14 @@ void PollingSession::Flush() {
     QNetworkReply* reply = network->post(request, body);
     body->setParent(reply);
     posting = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    Collect(reply, postAnswer, [this](QNetworkReply* ended) {
         posting = nullptr;
-        reply->deleteLater();
-        OnPosted(reply);
+        OnPosted(ended);
     });
 }
 
 void PollingSession::OnPosted(QNetworkReply* reply) {
-    const QString failure = Failure(reply);
+    const QString failure = Failure(reply, std::exchange(postAnswer, {}));
     for (const Pending& step : std::exchange(posted, {}))
         step->Finish(failure.isEmpty() ? QString() : QStringLiteral("Sending failed: ") + failure);
     const bool closed = std::exchange(postCarriesClose, false);
@@ -464,7 +496,8 @@ void PollingSession::AbortRequests() {
         if (!reply)
             continue;
         reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+        EndReply(reply);
     }
+    gotten.clear();
+    postAnswer.clear();
 }

@@ -74,9 +74,12 @@ private:
 
     QUrl Address() const;      // with the session id once there is one
     int SilenceLimit() const;  // ms without an answer after which the server counts as gone
-    void Get(void (PollingSession::*then)(QNetworkReply*));
-    void OnHandshake(QNetworkReply* reply);
-    void OnPoll(QNetworkReply* reply);
+    void Get(void (PollingSession::*then)(QNetworkReply*, const QByteArray& body));
+    // Gathers the answer into `into` and hands the ended reply to `then`; an answer past the bound ends the
+    // connection as a transport error instead.
+    void Collect(QNetworkReply* reply, QByteArray& into, const std::function<void(QNetworkReply*)>& then);
+    void OnHandshake(QNetworkReply* reply, const QByteArray& body);
+    void OnPoll(QNetworkReply* reply, const QByteArray& body);
     void OnPosted(QNetworkReply* reply);
     void HandlePayload(const QByteArray& body);
     void HandlePacket(const QByteArray& packet);
@@ -103,6 +106,8 @@ private:
     QUrl address;  // the socket's path on the origin
     QNetworkReply* getting = nullptr;
     QNetworkReply* posting = nullptr;
+    QByteArray gotten;            // of the GET's answer so far
+    QByteArray postAnswer;        // of the POST's answer so far
     std::vector<Pending> posted;  // the steps that the POST in flight carries
     bool postCarriesClose = false;
     std::deque<Outgoing> queue;

@@ -51,10 +51,10 @@ private:
 // One event from the server: its name and its argument list.
 class SocketEvent {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = nlohmann::json;  // members found by key, whatever their number
 
     SocketEvent(QString name, Json arguments);
-    SocketEvent(QString name, Json arguments, QString text);  // `text` being `arguments` as the JSON writer writes it
+    SocketEvent(QString name, Json arguments, QString text);  // `text` being `arguments` as compact JSON
 
     const QString& Name() const { return name; }
     const Json& Arguments() const { return arguments; }  // a JSON array, possibly empty

@@ -8,17 +8,19 @@
 namespace SocketProtocol {
 namespace {
 
-constexpr auto Lenient = Json::error_handler_t::replace;
-
-QByteArray Dump(const Json& value) { return QByteArray::fromStdString(value.dump(-1, ' ', false, Lenient)); }
+template <class Tree>
+QByteArray Dump(const Tree& value) {
+    return QByteArray::fromStdString(value.dump(-1, ' ', false, Tree::error_handler_t::replace));
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads JSON as servers write it into the same tree as Json::parse, at a third of its cost, and tells whether
-// the JSON writer would give the text back byte for byte, which spares writing each event's arguments again.
+// the JSON writer would give the text back byte for byte but for the order of members (it writes them in key
+// order), which spares writing each event's arguments again.
 // A burst of ten thousand events is read in a few milliseconds. It gives up on whatever it does not read
-// plainly (escaped code points, a repeated key, deep nesting, long integers, a number out of range) and on
-// every error; the bounded reader of base/Json then reads the text.
+// plainly (escaped code points, a repeated key, a shape past the bounds of base/Json, long integers, a number out
+// of range) and on every error; the bounded reader of base/Json then reads the text, or refuses it.
 class QuickReader {
 public:
     explicit QuickReader(QByteArrayView text) : at(text.begin()), end(text.end()) {}
@@ -79,13 +81,16 @@ private:
 
     bool Object(Json& value, int depth) {
         ++at;
+        if (++containers > ::Json::MaxContainers)
+            return false;
         value = Json::object();
         auto& members = value.get_ref<Json::object_t&>();
-        members.reserve(4);  // a game record has a few members; growing one by one costs a copy each time
         Space();
         if (at != end && *at == '}')
             return ++at, true;
         for (;;) {
+            if (members.size() == std::size_t(::Json::MaxMembers))
+                return false;
             Space();
             std::string key;
             if (at == end || *at != '"' || !String(key))
@@ -108,6 +113,8 @@ private:
 
     bool Array(Json& value, int depth) {
         ++at;
+        if (++containers > ::Json::MaxContainers)
+            return false;
         value = Json::array();
         auto& items = value.get_ref<Json::array_t&>();
         items.reserve(2);  // an event is mostly its name and one argument
@@ -249,6 +256,7 @@ private:
     const char* end;
     const char* firstItemEnd = nullptr;
     bool asWritten = true;
+    qsizetype containers = 0;
 };
 
 }  // namespace
@@ -330,12 +338,12 @@ std::optional<Packet> ReadPacket(QByteArrayView body) {
     return packet;
 }
 
-QByteArray ConnectPacket(const Json& auth) {
+QByteArray ConnectPacket(const Written& auth) {
     return QByteArray(1, Transport::Message) + '0' + (auth.is_null() ? QByteArray() : Dump(auth));
 }
 
-QByteArray EventPacket(const QString& name, const Json& value) {
-    return QByteArray(1, Transport::Message) + '2' + Dump(Json::array({name.toStdString(), value}));
+QByteArray EventPacket(const QString& name, const Written& value) {
+    return QByteArray(1, Transport::Message) + '2' + Dump(Written::array({name.toStdString(), value}));
 }
 
 QByteArray DisconnectPacket() { return QByteArray(1, Transport::Message) + '1'; }

@@ -18,7 +18,8 @@
 // '-', a namespace when it is not "/" followed by ',', an acknowledgement id, and JSON.
 namespace SocketProtocol {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;             // what the server sends: members found by key
+using Written = nlohmann::ordered_json;  // what we send: members in the order given
 
 constexpr char Separator = '\x1e';
 
@@ -54,8 +55,8 @@ struct Packet {
 
 std::vector<QByteArray> SplitPayload(const QByteArray& body);
 
-// An event packet's JSON: the event's name, its argument list, and that list written as the JSON writer
-// writes it.
+// An event packet's JSON: the event's name, its argument list, and that list as JSON text: the server's own, when
+// it is written as the JSON writer writes but for the order of members, else the writer's.
 struct EventData {
     QString name;
     Json arguments;
@@ -71,8 +72,8 @@ Handshake ReadHandshake(const QByteArray& json);
 // Reads the body of a message packet (after its '4'); nothing when it is malformed.
 std::optional<Packet> ReadPacket(QByteArrayView body);
 
-QByteArray ConnectPacket(const Json& auth);
-QByteArray EventPacket(const QString& name, const Json& value);
+QByteArray ConnectPacket(const Written& auth);
+QByteArray EventPacket(const QString& name, const Written& value);
 QByteArray DisconnectPacket();
 
 // The server's text for a refused connect: a CONNECT_ERROR's message, or the whole payload when it has none.

@@ -88,6 +88,65 @@ io.on("connection", (socket) => {
         socket.conn.on("packet", (packet) => packet.type === "pong" && console.log("pong"));
 });
 
+// Answers without end, as fast as the client takes them: the next poll or post of a session that emitted
+// "flood-poll" or "flood-post", and with `--flood-handshake` every handshake; "flood-gzip" answers the next poll
+// with a little that inflates to a lot. The answer begins as an event whose
+// text never closes. Each ends with a line "flooded N" once the client has closed it, N being the bytes written.
+const flooding = { poll: new Set(), post: new Set(), gzip: new Set() };
+// 1 GiB of zeros, gzipped: a megabyte that the network layer stops inflating as unsafe. Made when first asked for.
+const zlib = require("node:zlib");
+let inflating = null;
+function Inflating() {
+    if (inflating)
+        return inflating;
+    const gzip = zlib.createGzip({ level: 9 });
+    const chunks = [];
+    gzip.on("data", (chunk) => chunks.push(chunk));
+    const zeros = Buffer.alloc(1024 * 1024);
+    for (let i = 0; i < 1024; i++)
+        gzip.write(zeros);
+    return (inflating = new Promise((resolve) => gzip.end(() => resolve(Buffer.concat(chunks)))));
+}
+const floodEveryHandshake = process.argv.includes("--flood-handshake");
+function Flood(response, start) {
+    response.writeHead(200, { "Content-Type": "text/plain; charset=UTF-8" });
+    const chunk = Buffer.alloc(64 * 1024, "a");
+    let written = 0;
+    const more = () => {
+        while (!response.destroyed && response.write(chunk))
+            written += chunk.length;
+    };
+    response.on("drain", more);
+    response.on("close", () => console.log(`flooded ${written}`));
+    response.write(start);
+    more();
+}
+const socketRequests = server.listeners("request").slice(0);
+server.removeAllListeners("request");
+server.on("request", (request, response) => {
+    const query = new URL(request.url, "http://here").searchParams;
+    const sid = query.get("sid");
+    if (request.method === "GET" && flooding.gzip.delete(sid)) {
+        response.writeHead(200, { "Content-Type": "text/plain; charset=UTF-8", "Content-Encoding": "gzip" });
+        return Inflating().then((body) => {
+            response.on("close", () => console.log(`flooded ${body.length}`));
+            response.end(body);
+        });
+    }
+    const wanted = request.method === "GET" ? flooding.poll : flooding.post;
+    if (request.url.startsWith("/socket.io/") && (sid === null ? floodEveryHandshake : wanted.delete(sid))) {
+        request.resume();
+        return Flood(response, sid === null ? '0{"sid":"' : '42["GAME_STATE","');
+    }
+    for (const listener of socketRequests)
+        listener.call(server, request, response);
+});
+io.on("connection", (socket) => {
+    socket.on("flood-poll", () => flooding.poll.add(socket.conn.id));
+    socket.on("flood-post", () => flooding.post.add(socket.conn.id));
+    socket.on("flood-gzip", () => Inflating().then(() => flooding.gzip.add(socket.conn.id)));
+});
+
 server.listen(Number(Option("--port", "0")), "127.0.0.1", () => console.log(server.address().port));
 process.stdin.on("end", () => process.exit(0));
 process.stdin.resume();
