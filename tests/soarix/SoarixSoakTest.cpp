@@ -13,7 +13,7 @@ namespace {
 class SoarixSoak : public SoarixTable {
 protected:
     enum class Phase { Betting, Flying, Crashed };
-    enum class Drop { None, InBetting, AtTakeOff, InFlight, AfterCrash };
+    enum class Drop { None, InBetting, AtTakeOff, InFlight, AfterCrash, BeforeTakeOff };  // Before: the whole countdown
     enum class Restart { None, Quiet, Reconnect };  // Quiet: behind the socket, which stays connected
     enum class Player { None, Manual, StartAuto, StopAuto };
 
@@ -242,6 +242,8 @@ protected:
         multiplier = 1;
         steps = 0;
         crashTold = false;
+        if (plan.drop == Drop::BeforeTakeOff)
+            Lose();
         if (plan.placedFirst)
             PlaceAutoBet();
         Tell("SOARIX_ROUND_CREATED", Members() + QStringLiteral(R"(,"status":"BETTING")"));
@@ -275,7 +277,7 @@ protected:
 
         // The flight.
         phase = Phase::Flying;
-        if (plan.drop == Drop::AtTakeOff) {
+        if (plan.drop == Drop::AtTakeOff || plan.drop == Drop::BeforeTakeOff) {
             Lose();
             Join(true);
         }
@@ -340,12 +342,12 @@ TEST_F(SoarixSoak, TheTableShowsTheServersRoundAfterEveryEvent) {
     const Plan plans[] = {
         // numbered, drop, restart, player, placedFirst, cashAt, late, preparing, settledFirst, noFlightStarted
         {true, D::None, R::None, P::Manual, false, 3, 0, false, false, false},
-        {true, D::None, R::None, P::None, false, 0, 2, false, false, false},
+        {false, D::BeforeTakeOff, R::None, P::None, false, 0, 0, false, false, false},
         {true, D::None, R::None, P::Manual, false, 0, 1, false, true, false},
         {true, D::InBetting, R::None, P::Manual, false, 5, 0, false, false, false},
         {true, D::InFlight, R::None, P::Manual, false, 6, 3, false, false, false},
         {true, D::AfterCrash, R::None, P::Manual, false, 0, 4, true, false, false},
-        {true, D::AtTakeOff, R::None, P::None, false, 0, 0, false, false, false},
+        {true, D::BeforeTakeOff, R::None, P::None, false, 0, 0, false, false, false},
         {true, D::None, R::None, P::StartAuto, false, 2, 5, false, false, false},
         {true, D::None, R::None, P::None, true, 4, 6, false, false, true},
         {true, D::None, R::None, P::None, false, 0, 7, true, false, false},
