@@ -101,6 +101,7 @@ void BetHistoryLoader::ApplyAnswer(const Json::Value& answer) {
         for (const QString& key : BetHistoryRoundKeys(record))
             strip.AddHistoryRoundKey(key);
     }
+    strip.ForgetRoundInPlay();
     if (same)
         return;
     for (const auto& [i, result] : shown) {

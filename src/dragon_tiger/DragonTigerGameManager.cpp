@@ -207,14 +207,18 @@ void DragonTigerGameManager::CloseBetting() {
     betting.SetBetButtonsInteractable(false);
 }
 
-// What every new round clears: the last settlement, the lock, the result sequence, the bets and the cards.
-void DragonTigerGameManager::StartNewRound() {
+// What every new round clears: the last settlement, the lock, the result sequence, the bets and the cards. A
+// round already in play keeps the bets the server has accepted.
+void DragonTigerGameManager::StartNewRound(bool keepBets) {
     round.lastSettledRoundId.clear();
     round.lockedCardsDealt = false;
     round.roundLockedAtRealtime = -1;
     round.serverResultRoutine.Stop();
     cards.lockedCardAnimationRoutine.Stop();
-    betting.ClearRound();
+    if (!keepBets) {
+        betting.ClearRound();
+        strip.ForgetRoundInPlay();
+    }
     cards.ResetCards();
 }
 
@@ -225,17 +229,23 @@ void DragonTigerGameManager::HandleRoundCreated(const RoundCreatedPayload* creat
     const QString roundId = created->GetRoundId();
     if (IsBlank(roundId))
         return Log::Warning(QStringLiteral("ROUND_CREATED me roundId missing hai."));
+    // The room may announce a round that the join has told already: its accepted bets are the server's, and
+    // betting or the lock goes on as it stands.
+    const bool inPlay = round.IsRoundInPlay(roundId, created->roundNumber);
+    if (inPlay && (round.bettingOpen || round.roundLockedAtRealtime >= 0))
+        return Log::Info(QStringLiteral("ROUND_CREATED of the round in play; it goes on -> ") + roundId);
     round.socketRoundInProgress = true;
     round.waitingForPlayableRoundState = false;
     waiting.NoteRoundActivity();
     ShowWaitingForNextRound(false);
     round.currentRoundId = roundId;
     round.currentRoundNumber = created->roundNumber;
-    betting.processedVipBetIds.Clear();
+    if (!inPlay)
+        betting.processedVipBetIds.Clear();
     betHistory.RefreshBetHistoryForRound(IsBlank(created->roundNumber) ? roundId : created->roundNumber);
     CloseBetting();
     banners.StopRoundStartIntro();
-    StartNewRound();
+    StartNewRound(inPlay);
     banners.bettingStartAnimationRoutine.Stop();
     const int seconds = GetRoundRemainingSeconds(*created, round.bettingTime, Engine::Current()->UtcMilliseconds());
     StopCountdown();
@@ -282,10 +292,8 @@ void DragonTigerGameManager::HandleGameState(const GameStatePayload* state) {
     if (IsBlank(roundId))
         return Log::Warning(QStringLiteral("GAME_STATE -> roundId missing"));
     const QString status = state->status.trimmed().toUpper();
-    const bool sameRound =
-        (!IsBlank(round.currentRoundId) && round.currentRoundId.compare(roundId, Qt::CaseInsensitive) == 0) ||
-        (!IsBlank(round.currentRoundNumber) && !IsBlank(state->roundNumber) &&
-         round.currentRoundNumber.compare(state->roundNumber, Qt::CaseInsensitive) == 0);
+    const bool sameRound = round.IsRoundInPlay(roundId, state->roundNumber);
+    const bool sameId = SameRoundKey(round.currentRoundId, roundId);
     round.currentRoundId = roundId;
     round.currentRoundNumber = state->roundNumber;
     round.betRequestRunning = false;
@@ -303,7 +311,7 @@ void DragonTigerGameManager::HandleGameState(const GameStatePayload* state) {
     }
     if (status == u"COMPLETED" || status == u"SETTLED" || status == u"RESULT") {
         ShowWaitingForNextRound(round.waitingForPlayableRoundState);
-        return ApplyCompletedGameState(*state);
+        return ApplyCompletedGameState(*state, sameId);
     }
     Log::Warning(QStringLiteral("Unknown GAME_STATE status -> ") + status);
     round.socketRoundInProgress = false;
@@ -321,6 +329,7 @@ void DragonTigerGameManager::ApplyBettingGameState(const GameStatePayload& state
         StartNewRound();
         betHistory.RefreshBetHistoryForRound(IsBlank(state.roundNumber) ? round.currentRoundId : state.roundNumber);
     }
+    strip.ForgetRoundInPlay();  // also after a reconnect, whose history load may have brought an older namesake
     round.serverResultRoutine.Stop();
     cards.lockedCardAnimationRoutine.Stop();
     banners.StopRoundStartIntro();
@@ -343,9 +352,11 @@ void DragonTigerGameManager::ApplyLockedGameState(const GameStatePayload& state,
     CloseBetting();
     StopCountdown();
     if (!sameRound) {
+        round.lastSettledRoundId.clear();  // a new round, though it may bear the last one's id
         betting.ClearRound();
         cards.ResetCards();
     }
+    strip.ForgetRoundInPlay();
     const int seconds = state.remainingTime > 0 ? state.remainingTime : std::max(0, state.lockTime);
     round.lockedCardsDealt = false;
     round.roundLockedAtRealtime = RealNow();
@@ -355,11 +366,16 @@ void DragonTigerGameManager::ApplyLockedGameState(const GameStatePayload& state,
     Log::Info(QStringLiteral("GAME_STATE LOCKED -> Round: %1 | remainingTime: %2").arg(state.roundNumber).arg(seconds));
 }
 
-void DragonTigerGameManager::ApplyCompletedGameState(const GameStatePayload& state) {
+void DragonTigerGameManager::ApplyCompletedGameState(const GameStatePayload& state, bool sameRound) {
     CloseBetting();
     banners.StopRoundStartIntro();
     StopCountdown();
     round.SetTimerPanelVisible(false);
+    // Another round has ended while the table was away: the stakes and the cards of the last one are not its.
+    if (!sameRound) {
+        betting.ClearRound();
+        cards.ResetCards();
+    }
     if (!IsBlank(state.winner)) {
         // A winner that no reader knows shows nothing: the table never invents a win.
         if (const auto winner = ParseWinner(state.winner))

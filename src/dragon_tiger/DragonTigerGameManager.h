@@ -74,8 +74,8 @@ private:
     void HandleRoundSettled(const RoundSettledPayload* settled);
     void ApplyBettingGameState(const GameStatePayload& state, bool sameRound);
     void ApplyLockedGameState(const GameStatePayload& state, bool sameRound);
-    void ApplyCompletedGameState(const GameStatePayload& state);
-    void StartNewRound();
+    void ApplyCompletedGameState(const GameStatePayload& state, bool sameRound);
+    void StartNewRound(bool keepBets = false);
     void CloseBetting();
     void StopCountdown();
     Routine BeginServerRoundAfterIntro(RoundCreatedPayload round, QString expectedRoundId, int secondsAtEvent);

@@ -45,6 +45,7 @@ class RoundKeySet {
 public:
     bool Contains(const QString& key) const;  // never for a blank key
     void Add(const QString& key);             // a blank key is skipped
+    void Remove(const QString& key) { keys.remove(RoundKey(key).toCaseFolded()); }
     void Clear() { keys.clear(); }
     qsizetype Size() const { return keys.size(); }
 

@@ -141,6 +141,14 @@ Routine ResultStrip::RefreshLayoutLater() {
     historyScrollView->SetHorizontalNormalizedPosition(fits ? 0.5 : 1);
 }
 
+void ResultStrip::ForgetRoundInPlay() {
+    const RoundFlow& flow = table->round;
+    if (!flow.socketRoundInProgress || !IsBlank(flow.lastSettledRoundId))
+        return;
+    historyRoundKeys.Remove(flow.currentRoundId);
+    historyRoundKeys.Remove(flow.currentRoundNumber);
+}
+
 void ResultStrip::AddServerResultToHistory(BetSide winner, const RoundSettledPayload& round) {
     const RoundFlow& flow = table->round;
     for (const QString& key : {round.roundId, round.roundNumber, flow.currentRoundId, flow.currentRoundNumber}) {

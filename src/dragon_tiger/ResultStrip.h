@@ -57,6 +57,9 @@ public:
     void AddServerResultToHistory(BetSide winner, const RoundSettledPayload& round);
     bool IsHistoryRoundKeyKnown(const QString& key) const { return historyRoundKeys.Contains(key); }
     void AddHistoryRoundKey(const QString& key) { historyRoundKeys.Add(key); }
+    // The round in play has no result yet: a key of it that the strip knows is an older round's (a restarted
+    // server naming or counting its rounds afresh), and must not keep this round's result out.
+    void ForgetRoundInPlay();
 
 private:
     Routine RefreshLayoutLater();

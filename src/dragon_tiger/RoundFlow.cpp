@@ -1,6 +1,7 @@
 #include "dragon_tiger/RoundFlow.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "dragon_tiger/DragonTigerGameManager.h"
 #include "dragon_tiger/DragonTigerRules.h"
 #include "engine/Engine.h"
@@ -21,6 +22,14 @@ bool RoundFlow::IsCurrentRound(const QString& eventId, const QString& eventNumbe
                                 "Event Number: %4")
                      .arg(currentRoundId, eventId, currentRoundNumber, eventNumber));
     return false;
+}
+
+bool RoundFlow::IsRoundInPlay(const QString& roundId, const QString& roundNumber) const {
+    if (!IsBlank(lastSettledRoundId))
+        return false;
+    if (!IsBlank(currentRoundId) && !IsBlank(roundId))
+        return SameRoundKey(currentRoundId, roundId);
+    return SameRoundKey(currentRoundNumber, roundNumber) && !IsBlank(roundNumber);
 }
 
 int RoundFlow::ResultSecondsLeft() const {

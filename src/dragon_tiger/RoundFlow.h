@@ -33,6 +33,10 @@ public:
 
     // Whether an event belongs to the followed round; logs the ones that do not.
     bool IsCurrentRound(const QString& eventId, const QString& eventNumber) const;
+    // Whether a round told as betting or locked is the one the table plays now, with the stakes it shows. Two
+    // ids decide alone, a number only where an id is missing; a round whose result has been shown never bets
+    // or locks again, so an id told so once more (a restarted server counting afresh) is a new round.
+    bool IsRoundInPlay(const QString& roundId, const QString& roundNumber) const;
     int ResultSecondsLeft() const;
 
     void SetTimerPanelVisible(bool visible);

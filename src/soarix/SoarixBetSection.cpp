@@ -251,6 +251,7 @@ void SoarixBetSection::HandleAutoBetPlacedFromSocket(const Json::Value& payload)
     if (isBetPlaced && betId == currentBetId)
         return Log::Warning(QStringLiteral("SOARIX AUTO BET: bet %1 is held already; ignored.").arg(betId));
 
+    const bool newRound = !round.IsCurrent(roundId);
     round.Adopt(roundId, roundNumber);
     currentBetRoundId = roundId;
     currentBetId = betId;
@@ -268,6 +269,9 @@ void SoarixBetSection::HandleAutoBetPlacedFromSocket(const Json::Value& payload)
     if (round.currentState != SoarixRound::State::Flying && !round.isPlanePreparing && !round.roundLocked) {
         round.roundCrashed = false;
         round.currentState = SoarixRound::State::Betting;
+        // Told before its round opens: the last round's crash is over, and this round waits for its countdown.
+        if (newRound)
+            round.ShowWaitingDisplay(SoarixRound::StartsInText);
     }
     if (series) {
         table->heartbeat.BeginSeries();

@@ -104,6 +104,13 @@ void SoarixResultStrip::OpenHistoryPanel() {
         historyPanelController->OpenHistory();
 }
 
+void SoarixResultStrip::ForgetRoundsExcept(const QString& roundId) {
+    const bool kept = recordedRoundIds.contains(roundId);
+    recordedRoundIds.clear();
+    if (kept)
+        recordedRoundIds.insert(roundId);
+}
+
 void SoarixResultStrip::AddRoundResult(const QString& roundId, double multiplier) {
     if (!roundId.isEmpty() && recordedRoundIds.contains(roundId))
         return Log::Info(QStringLiteral("SOARIX: round %1 is already in the history.").arg(roundId));

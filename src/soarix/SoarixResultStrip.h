@@ -36,6 +36,8 @@ public:
     void LoadBetHistoryFromAPI();
     // A finished round's crash, into the strip and the grid once.
     void AddRoundResult(const QString& roundId, double multiplier);
+    // A new connection: only `roundId` (none when empty) may be told again.
+    void ForgetRoundsExcept(const QString& roundId);
     void AddHistoryResult(double multiplier);
     void OpenHistoryPanel();
 

@@ -14,7 +14,6 @@ namespace {
 
 const QString& BetText = SoarixBetSection::BetText;
 const QString& BetPlacedText = SoarixBetSection::BetPlacedText;
-const QString StartsInText = QStringLiteral("Starts in");
 
 GameAudioManager* Audio() { return GameAudioManager::Instance(); }
 
@@ -23,17 +22,26 @@ double Realtime() { return Engine::Current()->RealtimeSinceStartup(); }
 }  // namespace
 
 bool SoarixRound::IsFinished(const QString& roundId, int roundNumber) const {
-    if (roundNumber > 0 && roundNumber < latestRoundNumber)
+    if (roundNumber > 0 && roundNumber < latestRoundNumber && IsLive())
         return true;
     return std::find(finishedRoundIds.begin(), finishedRoundIds.end(), roundId) != finishedRoundIds.end();
 }
 
 void SoarixRound::Adopt(const QString& roundId, int roundNumber) {
-    if (!IsCurrent(roundId))
-        RecordFinished();
+    // The first round of a new connection: the round on the screen belonged to the last one, and a restarted
+    // server may name a new round as it named an old one. Only the round on the screen may be told again.
+    if (awaitingJoin)
+        table->history.ForgetRoundsExcept(IsCurrent(roundId) ? roundId : QString());
+    if (!IsCurrent(roundId)) {
+        if (!awaitingJoin)
+            RecordFinished();
+        ClearFlight();
+    }
     currentSocketRoundId = roundId;
     currentSocketRoundNumber = roundNumber;
-    latestRoundNumber = std::max(latestRoundNumber, roundNumber);
+    if (roundNumber > 0)
+        latestRoundNumber = roundNumber;
+    awaitingJoin = false;
 }
 
 void SoarixRound::RecordFinished() {
@@ -44,7 +52,11 @@ void SoarixRound::RecordFinished() {
         finishedRoundIds.pop_front();
 }
 
-void SoarixRound::HandleConnected() { latestRoundNumber = 0; }
+void SoarixRound::HandleConnected() {
+    latestRoundNumber = 0;
+    finishedRoundIds.clear();
+    awaitingJoin = true;
+}
 
 void SoarixRound::ClearFlight() {
     socketFlightStarted = false;
@@ -99,8 +111,16 @@ void SoarixRound::HandleRoundCreated(const Json::Value& payload) {
     const bool flying = Soarix::SameText(status, "FLYING");
     const bool crashed = Soarix::SameText(status, "CRASHED") || Soarix::SameText(status, "SETTLED");
     const bool betting = Soarix::SameText(status, "BETTING");
-    if (!flying && !crashed && !betting)
+    if (!flying && !crashed && !betting) {
+        // Another round's word cannot take the screen from a flight in the air on the same connection.
+        if (!IsCurrent(roundId) && IsInTheAir() && !awaitingJoin)
+            return Log::Warning(QStringLiteral("SOARIX: Unknown state of round #%1 ignored while round %2 flies -> ")
+                                    .arg(roundNumber)
+                                    .arg(currentSocketRoundId) +
+                                status);
+        Adopt(roundId, roundNumber);
         return Log::Warning(QStringLiteral("SOARIX: Unknown state ignored -> ") + status);
+    }
 
     const bool isNew = currentSocketRoundId.isEmpty() || !IsCurrent(roundId);
     if (!isNew && betting && currentState == State::Betting && countdownRoutine.Running())
@@ -123,6 +143,9 @@ void SoarixRound::HandleRoundCreated(const Json::Value& payload) {
         StartSocketFlight();
         lastSocketMultiplier = std::max(multiplier, 1.0);
         SetText(flyingMultiplierText, Soarix::MultiplierText(lastSocketMultiplier));
+        // Joined in the air: the player's bet is worth what the flight has reached, not 1.00x.
+        if (table->bet.HoldsUncashedBet(roundId) && !table->bet.isCashoutApiRunning)
+            table->bet.SetButtonText(SoarixBetSection::CashOutText(lastSocketMultiplier));
     } else {
         const double multiplier =
             Soarix::SaneMultiplier(Soarix::FirstSocketNumber(payload, {"crashPoint", "crashMultiplier", "multiplier"}));

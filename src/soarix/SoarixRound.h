@@ -32,6 +32,7 @@ class SoarixRound : public SoarixPart {
 public:
     enum class State { Waiting = 0, Betting = 1, Flying = 2, Crashed = 3 };
     Q_ENUM(State)
+    static inline const QString StartsInText = QStringLiteral("Starts in");
 
     State currentState = State::Waiting;
     QString currentSocketRoundId;
@@ -49,14 +50,21 @@ public:
     double socketFlightStartRealtime = 0;    // s of real time since start
     double lastSocketMultiplier = 1;
 
-    // Rounds the table has left or seen end, newest last, and the highest round number seen on this connection.
+    // Rounds the table has left or seen end on this connection, newest last, and the number of the last round
+    // adopted that had one.
     std::deque<QString> finishedRoundIds;
     int latestRoundNumber = 0;
     static constexpr std::size_t FinishedRoundMemory = 64;
+    bool awaitingJoin = false;  // a new connection: its first round event tells where the server stands
 
     bool IsCurrent(const QString& roundId) const { return currentSocketRoundId == roundId; }
+    // The round on the screen has neither crashed nor been settled.
+    bool IsLive() const { return !currentSocketRoundId.isEmpty() && !roundCrashed; }
+    bool IsInTheAir() const { return currentState == State::Flying && !roundCrashed; }
     // A round that has ended, or that the table has left for a later one, is over for good: an event of it
-    // that comes late never changes the round on the screen. A number of 0 is no number.
+    // that comes late never changes the round on the screen. While the round on the screen is live, a lower
+    // number is an older round too; once it has ended, the count may have started again. A number of 0 is no
+    // number.
     bool IsFinished(const QString& roundId, int roundNumber) const;
     bool IsLate(const QString& roundId, int roundNumber) const {
         return !IsCurrent(roundId) && IsFinished(roundId, roundNumber);
@@ -69,11 +77,12 @@ public:
     bool IsPastBetting(const QString& roundId) const {
         return IsCurrent(roundId) && (socketFlightStarted || roundCrashed || currentState == State::Flying);
     }
-    // The round on the screen becomes `roundId`; the one it replaces is over.
+    // The round on the screen becomes `roundId`; the one it replaces is over, and the new one has neither
+    // flown nor ended.
     void Adopt(const QString& roundId, int roundNumber);
     // The current round is over.
     void RecordFinished();
-    // A new connection: a server that has restarted may count its rounds afresh.
+    // A new connection: a server that has restarted may count and name its rounds afresh.
     void HandleConnected();
     // A new round begins: no flight, no crash, the clock at zero.
     void ClearFlight();
@@ -96,6 +105,7 @@ public:
     void ShowFlying(double multiplier);
     void ShowResult(double multiplier);
     void ShowCountdown(const QString& text, double fill);
+    void ShowWaitingDisplay(const QString& startsIn);
 
 private:
     void OpenBettingRound(const QString& roundId, int roundNumber);
@@ -105,5 +115,4 @@ private:
     void UpdateDynamicAxis(double multiplier, double seconds);
     void FinishSocketRound(double crashMultiplier);
     void ResetRoundVisualsForTimer();
-    void ShowWaitingDisplay(const QString& startsIn);
 };

@@ -259,11 +259,18 @@ TEST_F(ResultTest, ARoundEntersTheStripOnce) {
     EXPECT_EQ(Logged("Duplicate complete ROUND_SETTLED ignored: R1"), 1);
     EXPECT_EQ(NewBadges(), 1);
 
-    GameState(R"({"roundId":"x","roundNumber":"9","status":"LOCKED","lockTime":3})");
-    Settle("x", "TIE");  // known from the history by its number
+    // Joined as the round settles: the history already holds it.
+    GameState(R"({"roundId":"r9","roundNumber":"9","status":"RESULT","winner":"TIGER"})");
+    Settle("r9", "TIGER");
     Run(3);
     EXPECT_EQ(Strip(), (QStringList{"T", "D"}));
     EXPECT_EQ(Logged("HISTORY DUPLICATE ROUND IGNORED -> "), 1);
+
+    // A new id with a number of the history, as from a server that counts afresh, is a new round.
+    GameState(R"({"roundId":"x","roundNumber":"9","status":"LOCKED","lockTime":3})");
+    Settle("x", "TIE");
+    Run(3);
+    EXPECT_EQ(Strip(), (QStringList{"T", "D", "Tie"}));
 }
 
 TEST_F(ResultTest, AResultStillWaitingForItsCardsGoesInWhenTheNextRoundBegins) {

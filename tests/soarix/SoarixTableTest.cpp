@@ -382,14 +382,14 @@ TEST_F(SoarixTable, ALateEventOfAFinishedRoundLeavesTheRoundInTheAirAlone) {
     }
 }
 
-// Round numbers only grow while a connection lasts. A server that has restarted may count from 1 again, and the
-// table follows it once the link has connected again.
+// While a round is in the air, a round of a lower number is an older one. A server that has restarted may count
+// from 1 again, and the table follows it once the link has connected again.
 TEST_F(SoarixTable, AfterAReconnectTheRoundsMayCountAfresh) {
     Betting("before", 8000, 500);
     TakeOff("before");
-    Crash("before", 1.2);
     Betting("older", 8000, 499);
     EXPECT_EQ(table->round.currentSocketRoundId, QStringLiteral("before")) << "a lower number is a late event";
+    Crash("before", 1.2);
     SoarixSocketManager::Instance()->OnConnected.Raise();
     Betting("fresh", 8000, 1);
     EXPECT_EQ(table->round.currentSocketRoundId, QStringLiteral("fresh"));
