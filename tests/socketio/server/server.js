@@ -11,6 +11,9 @@ const http = require("node:http");
 const { Server } = require("socket.io");
 
 const GoodToken = "good-token";
+// Accepted like the good token, and then the connection is ended at once with a DISCONNECT: a server that takes
+// a link in and drops it as it opens.
+const DroppedToken = "dropped-token";
 
 function Option(name, fallback) {
     const at = process.argv.indexOf(name);
@@ -42,12 +45,16 @@ if (announced !== null) {
 
 io.use((socket, next) => {
     const token = socket.handshake.auth.token;
-    if (token === GoodToken)
+    if (token === GoodToken || token === DroppedToken)
         return next();
     next(new Error(`bad token ${JSON.stringify(token ?? null)}`));
 });
 
 io.on("connection", (socket) => {
+    if (socket.handshake.auth.token === DroppedToken) {
+        console.log("dropped at once");
+        return socket.disconnect();
+    }
     let largestBatch = 0;
     socket.conn.on("flush", (packets) => { largestBatch = Math.max(largestBatch, packets.length); });
 
