@@ -1,6 +1,7 @@
 // The payment page in the real browser, in the real window, against a page server on loopback. The window
 // is the app's own shell, so a turn to portrait really turns it; the frames run in real time.
 #include "platform/TestServer.h"
+#include "support/LogRecord.h"
 
 #include "app/AppShell.h"
 #include "app/Startup.h"
@@ -35,7 +36,7 @@ struct World {
     QTemporaryDir data;
     std::unique_ptr<TestServer> pages;
     std::unique_ptr<AppShell> shell;
-    QStringList log;
+    LogRecord log;
 };
 World* world = nullptr;
 
@@ -87,10 +88,7 @@ public:
     static bool Landscape() { return Window().width() > Window().height(); }
     static QString Page(const QString& path) { return world->pages->Origin() + path; }
 
-    static int Logged(const QString& words) {
-        return int(std::count_if(world->log.begin(), world->log.end(),
-                                 [&](const QString& line) { return line.contains(words); }));
-    }
+    static int Logged(const QString& words) { return world->log.Count(words); }
     static bool WaitForLog(const QString& words, int ms = 60000) {
         return WaitUntil([&] { return Logged(words) > 0; }, ms);
     }
@@ -159,9 +157,7 @@ public:
     }); });
 })();)"));
         ASSERT_TRUE(WaitForLog("PAYMENT MESSAGE -> back-button:")) << "the page answers through the bridge";
-        const QString line = *std::find_if(world->log.begin(), world->log.end(), [](const QString& each) {
-            return each.contains(QLatin1String("PAYMENT MESSAGE -> back-button:"));
-        });
+        const QString line = world->log.Lines().filter(QStringLiteral("PAYMENT MESSAGE -> back-button:")).value(0);
         const QStringList at = line.section(u':', -1).split(u',');
         ASSERT_EQ(at.size(), 2) << line.toStdString();
         Click({at[0].toInt(), at[1].toInt()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TestServer.h"
+#include "support/LogRecord.h"
 #include "support/QuickTest.h"
 
 #include "base/Log.h"
@@ -74,9 +75,7 @@ protected:
         Step();
     }
 
-    int Logged(const QString& words) const {
-        return int(std::count_if(log.begin(), log.end(), [&](const QString& line) { return line.contains(words); }));
-    }
+    int Logged(const QString& words) const { return log.Count(words); }
 
     template <class T>
     T* Find() const {
@@ -92,6 +91,6 @@ protected:
     }
 
     TestServer server;
-    QStringList log;
+    LogRecord log;
     std::unique_ptr<Device> device;
 };
