@@ -7,6 +7,8 @@
 #include "platform/Http.h"
 #include "platform/PreferenceStore.h"
 
+#include <algorithm>
+
 namespace {
 const QString Rule = QStringLiteral("========================================");
 }
@@ -91,7 +93,7 @@ void SoarixAPIService::PostRequest(const QString& endpoint, const Json::Value& b
     const QString text = QString::fromStdString(body.dump());
     request.body = text.toUtf8();
     request.token = AuthorizationToken();
-    request.timeoutMs = TimeoutMs;
+    request.timeoutMs = std::max(0, int(timeoutSeconds)) * 1000;
     Log::Info(
         Rule + QStringLiteral("\nSOARIX API POST\nURL: ") + request.url.toString() + QStringLiteral("\nBODY: ") + text +
         QStringLiteral("\nTOKEN EXISTS: ") +
@@ -107,7 +109,7 @@ void SoarixAPIService::GetRequest(const QString& endpoint, const QObject* owner,
     request.post = false;
     request.url = QUrl(baseUrl + endpoint);
     request.token = AuthorizationToken();
-    request.timeoutMs = TimeoutMs;
+    request.timeoutMs = std::max(0, int(timeoutSeconds)) * 1000;
     Log::Info(Rule + QStringLiteral("\nSOARIX API GET\nURL: ") + request.url.toString() + QLatin1Char('\n') + Rule);
     const QUrl url = request.url;
     Transfer(std::move(request), owner,

@@ -21,6 +21,7 @@ class SoarixAPIService : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_VALUE(QString, baseUrl, DefaultBaseUrl())
+    SCENE_VALUE(int, timeoutSeconds, 40)  // every call, the round history too
 
 public:
     using Callback = std::function<void(bool success, const Json::Value* reply)>;
@@ -40,8 +41,6 @@ public:
         QString error;
     };
     using Done = std::function<void(const Answer&)>;
-
-    static constexpr int TimeoutMs = 40000;  // every call, the round history too
 
     explicit SoarixAPIService(QObject* parent = nullptr) : Component(parent) {}
     ~SoarixAPIService() override;

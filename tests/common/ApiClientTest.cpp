@@ -221,6 +221,8 @@ TEST_F(ApiClientTest, ARequestOfAControllerThatIsGoneEndsUnansweredAndClosesItsC
     server.SetHandler([&](const ReceivedRequest&, QTcpSocket& socket) {
         QObject::connect(&socket, &QTcpSocket::disconnected, [&] { closed = true; });
     });  // read, never answered
+    const LongRequests longer;
+    client->timeoutSeconds = LongRequests::Seconds;  // only the controller's end may free the connection
     auto* controller = new QObject;
     bool called = false;
     const auto note = [&](const QString&) { called = true; };

@@ -18,6 +18,20 @@
 #include <algorithm>
 #include <memory>
 
+// While it lives, a request may wait up to ten minutes: longer than any test waits, so that in a test of what
+// ends a request nothing but the cause under test can end it (a client's own time-out is set with its setting).
+class LongRequests {
+public:
+    static constexpr int Seconds = 600;
+    LongRequests() { HttpRequest::SetLongestTimeoutMs(Seconds * 1000); }
+    ~LongRequests() { HttpRequest::SetLongestTimeoutMs(previous); }
+    LongRequests(const LongRequests&) = delete;
+    LongRequests& operator=(const LongRequests&) = delete;
+
+private:
+    int previous = HttpRequest::LongestTimeoutMs();
+};
+
 // The app's own scenes on a real store and device, with the REST base pointed at a server on loopback.
 // The scenes a test leaves the app for are plain stand-ins, so that each test sees its own scene alone.
 class SceneTest : public QuickTest {
