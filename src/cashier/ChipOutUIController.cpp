@@ -209,9 +209,9 @@ void ChipOutUIController::LoadWithdrawalDetails() {
     client->PostRawJson(
         ApiEndpoints::UserWithdrawAmountUrl, QStringLiteral("{}"), this,
         [this](const QString& body) { HandleDetails(body); },
-        [this](const QString& error) {
-            Log::Error(QStringLiteral("User Withdraw Amount error: ") + error);
-            ShowMessage(ApiAnswer(error).Message(DetailsFailed, PlainBody::Shown));
+        [this](const ApiError& error) {
+            Log::Error(QStringLiteral("User Withdraw Amount error: ") + error.message);
+            ShowMessage(ApiAnswer(error.message).Message(DetailsFailed, PlainBody::Shown));
         },
         true);
 }
@@ -473,7 +473,7 @@ void ChipOutUIController::SendBankDetails(const CreateBankDetailsRequest& reques
     client->PostJson(
         ApiEndpoints::CreateBankDetailsEndpoint, request.ToJson(), this,
         [this, request](const QString& body) { HandleBankDetails(body, request); },
-        [this](const QString& error) { HandleBankDetailsError(error); }, true);
+        [this](const ApiError& error) { HandleBankDetailsError(error.message); }, true);
 }
 
 void ChipOutUIController::SetSaving(bool saving) {

@@ -116,30 +116,21 @@ void SoarixAPIService::GetRequest(const QString& endpoint, const QObject* owner,
              [url, callback = std::move(callback)](const Answer& answer) { ProcessResponse(url, answer, callback); });
 }
 
-void SoarixAPIService::Transfer(Request request, const QObject* owner, Done done) {
-    StartRoutine(Send(std::move(request), owner, std::move(done)));
-}
-
-// `owner` is read only before the first wait, while the caller still runs.
-Routine SoarixAPIService::Send(Request request, const QObject* owner, Done done) {
+void SoarixAPIService::Transfer(Request request, RequestOwner owner, Done done) {
     HttpRequest http =
         request.post ? HttpRequest::Post(request.url, request.body, "application/json") : HttpRequest::Get(request.url);
     http.SetHeader(request.post ? "Accept" : "Content-Type", "application/json");
     http.bearerToken = request.token;
     http.timeoutMs = request.timeoutMs;
-    HttpTransfer transfer(http);
-    if (owner)
-        transfer.EndWith(owner);
-    co_await WaitFor(transfer);
-    if (transfer.Abandoned())
-        co_return;
-    const HttpResult& result = transfer.Result();
-    Answer answer;
-    answer.success = result.outcome == HttpOutcome::Success;
-    answer.status = result.status;
-    answer.body = result.body;
-    answer.error = result.error;
-    done(answer);
+    std::function<void(const HttpResult&)> answered = [done = std::move(done)](const HttpResult& result) {
+        Answer answer;
+        answer.success = result.outcome == HttpOutcome::Success;
+        answer.status = result.status;
+        answer.body = result.body;
+        answer.error = result.error;
+        done(answer);
+    };
+    StartRoutine(SendFor(std::move(http), owner, std::move(answered)));
 }
 
 void SoarixAPIService::ProcessResponse(const QUrl& url, const Answer& answer, const Callback& callback) {
