@@ -192,7 +192,9 @@ void DesktopWebView::OnLoad(const QString& reported, int status, const QString& 
         return;
     }
     // The page is the document that the load fetched, whatever address its script has given itself since.
-    const QString url = lastStarted.isEmpty() ? reported : lastStarted;
+    // Without the browser's navigations, the start names the address before a redirect: the end's is the better.
+    const bool watching = view && view->property("browser").value<QObject*>();
+    const QString url = watching && !lastStarted.isEmpty() ? lastStarted : reported;
     switch (status) {
         case LoadStopped:
             lastStarted.clear();
