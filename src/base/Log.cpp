@@ -6,7 +6,10 @@
 namespace Log {
 namespace {
 
-std::mutex sinkMutex;
+// Lines are written one at a time, from whichever thread logs: the sink and standard error get each line whole
+// and in order, and SetSink waits for a line that the sink it replaces is writing. Recursive, so that a sink
+// may log in turn.
+std::recursive_mutex writing;
 Sink sink;
 
 QString Bounded(const QString& line) {
@@ -20,15 +23,12 @@ QString Bounded(const QString& line) {
 
 void Write(Level level, const QString& whole) {
     const QString line = Bounded(whole);
-    Sink current;
-    {
-        const std::lock_guard lock(sinkMutex);
-        current = sink;
-    }
-    if (current)
-        current(level, line);
     static const char* const prefixes[] = {"", "warning: ", "error: "};
     const QByteArray text = line.toUtf8();
+    const std::lock_guard lock(writing);
+    const Sink current = sink;  // the sink may replace itself
+    if (current)
+        current(level, line);
     std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(level)], text.constData());
 }
 
@@ -39,8 +39,8 @@ void Warning(const QString& line) { Write(Level::Warning, line); }
 void Error(const QString& line) { Write(Level::Error, line); }
 
 void SetSink(Sink newSink) {
-    const std::lock_guard lock(sinkMutex);
-    sink = std::move(newSink);
+    const std::lock_guard lock(writing);
+    std::swap(sink, newSink);
 }
 
 }  // namespace Log

@@ -18,7 +18,8 @@ void Info(const QString& line);
 void Warning(const QString& line);
 void Error(const QString& line);
 
-// Tests and tools may watch the log; pass an empty function to stop.
+// Tests and tools may watch the log; pass an empty function to stop. The sink runs on whichever thread logs,
+// for one line at a time. Once SetSink has returned, the sink it replaced runs no more: what it writes to may go.
 using Sink = std::function<void(Level, const QString&)>;
 void SetSink(Sink sink);
 

@@ -209,10 +209,10 @@ void ChipOutUIController::LoadWithdrawalDetails(Failures failures) {
     client->PostRawJson(
         ApiEndpoints::UserWithdrawAmountUrl, QStringLiteral("{}"), this,
         [this, failures](const QString& body) { HandleDetails(body, failures); },
-        [this, failures](const QString& error) {
-            Log::Error(QStringLiteral("User Withdraw Amount error: ") + error);
+        [this, failures](const ApiError& error) {
+            Log::Error(QStringLiteral("User Withdraw Amount error: ") + error.message);
             if (failures == Failures::Shown)
-                ShowMessage(ApiAnswer(error).Message(DetailsFailed, PlainBody::Shown));
+                ShowMessage(ApiAnswer(error.message).Message(DetailsFailed, PlainBody::Shown));
         },
         true);
 }
@@ -495,7 +495,7 @@ void ChipOutUIController::SendBankDetails(const CreateBankDetailsRequest& reques
     client->PostJson(
         ApiEndpoints::CreateBankDetailsEndpoint, request.ToJson(), this,
         [this, request](const QString& body) { HandleBankDetails(body, request); },
-        [this](const QString& error) { HandleBankDetailsError(error); }, true);
+        [this](const ApiError& error) { HandleBankDetailsError(error.message); }, true);
 }
 
 void ChipOutUIController::SetSaving(bool saving) {

@@ -146,9 +146,9 @@ void RecordPanelManager::LoadCurrentPage() {
             if (version == historyRequestVersion)
                 ApplyAnswer(body);
         },
-        [this, version](const QString& error) {
+        [this, version](const ApiError& error) {
             if (version == historyRequestVersion)
-                ApplyError(error);
+                ApplyError(error.message);
         },
         true);
 }

@@ -146,7 +146,7 @@ void WalletPanelManager::LoadDepositAmounts() {
                              QString::fromLatin1(QUrl::toPercentEncoding(userId));
     client->Get(
         endpoint, this, [this](const QString& body) { HandleDepositAmounts(body); },
-        [this](const QString& error) { HandleDepositAmountsError(error); }, true);
+        [this](const ApiError& error) { HandleDepositAmountsError(error.message); }, true);
 }
 
 void WalletPanelManager::HandleDepositAmounts(const QString& body) {

@@ -21,18 +21,16 @@ bool IsAbsoluteWebAddress(const QString& endpoint) {
 
 // A request's callbacks, bound to the controller that asked.
 struct ApiClient::Call {
-    QPointer<QObject> context;
-    bool bound = false;
+    RequestOwner owner;
     ApiCallback onSuccess;
     ApiErrorCallback onError;
 
-    bool Gone() const { return bound && !context; }
     void Succeed(const QString& body) const {
-        if (onSuccess && !Gone())
+        if (onSuccess && !owner.Gone())
             Engine::Guard("An API callback", [&] { onSuccess(body); });
     }
     void Fail(const ApiError& error) const {
-        if (onError && !Gone())
+        if (onError && !owner.Gone())
             Engine::Guard("An API callback", [&] { onError(error); });
     }
 };
@@ -78,7 +76,7 @@ QString ApiClient::BuildUrl(const QString& endpoint) const {
 
 void ApiClient::Get(const QString& endpoint, QObject* context, ApiCallback onSuccess, ApiErrorCallback onError,
                     bool requireToken) {
-    auto call = std::make_shared<Call>(Call{context, context != nullptr, std::move(onSuccess), std::move(onError)});
+    auto call = std::make_shared<Call>(Call{context, std::move(onSuccess), std::move(onError)});
     Send("GET", endpoint, HttpRequest::Get(QUrl(BuildUrl(endpoint))), std::move(call), requireToken);
 }
 
@@ -93,7 +91,7 @@ void ApiClient::PostJson(const QString& endpoint, const nlohmann::ordered_json& 
 
 void ApiClient::PostRawJson(const QString& endpoint, const QString& jsonData, QObject* context, ApiCallback onSuccess,
                             ApiErrorCallback onError, bool requireToken) {
-    auto call = std::make_shared<Call>(Call{context, context != nullptr, std::move(onSuccess), std::move(onError)});
+    auto call = std::make_shared<Call>(Call{context, std::move(onSuccess), std::move(onError)});
     const QByteArray body = jsonData.trimmed().isEmpty() ? QByteArray("{}") : jsonData.toUtf8();
     HttpRequest request = HttpRequest::Post(QUrl(BuildUrl(endpoint)), body, "application/json");
     Send("POST", endpoint, std::move(request), std::move(call), requireToken);
@@ -102,7 +100,7 @@ void ApiClient::PostRawJson(const QString& endpoint, const QString& jsonData, QO
 void ApiClient::UploadMultipart(const QString& endpoint, const std::vector<std::pair<QString, QString>>& formFields,
                                 const std::vector<ApiFileData>& files, QObject* context, ApiCallback onSuccess,
                                 ApiErrorCallback onError, bool requireToken) {
-    auto call = std::make_shared<Call>(Call{context, context != nullptr, std::move(onSuccess), std::move(onError)});
+    auto call = std::make_shared<Call>(Call{context, std::move(onSuccess), std::move(onError)});
     MultipartBody form;
     for (const auto& [name, value] : formFields)
         form.AddField(name, value);
@@ -136,16 +134,9 @@ void ApiClient::Send(const char* kind, const QString& endpoint, HttpRequest requ
         call->Fail({QStringLiteral("Something went wrong.")});
         return;
     }
-    StartRoutine(Run(std::move(request), std::move(call)));
-}
-
-Routine ApiClient::Run(HttpRequest request, std::shared_ptr<Call> call) {
-    HttpTransfer transfer(std::move(request));
-    if (call->bound)
-        transfer.EndWith(call->context);
-    co_await WaitFor(transfer);
-    if (!transfer.Abandoned())
-        Route(*call, transfer.Result());
+    RequestOwner owner = call->owner;
+    std::function<void(const HttpResult&)> answered = [this, call](const HttpResult& result) { Route(*call, result); };
+    StartRoutine(SendFor(std::move(request), std::move(owner), std::move(answered)));
 }
 
 void ApiClient::Route(const Call& call, const HttpResult& result) {

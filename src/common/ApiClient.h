@@ -33,13 +33,11 @@ using ApiCallback = std::function<void(const QString&)>;
 
 // What an error callback receives: a message fit to show, and whether the server may have acted on the
 // request all the same. It may have when the request went out whole and no refusal came back: the connection
-// broke or the time ran out after sending, the answer could not be read, or the server failed (5xx). A
-// callback that takes a text gets the message.
+// broke or the time ran out after sending, the answer could not be read, or the server failed (5xx). A callback
+// reads both: there is no silent way to take the message alone.
 struct ApiError {
     QString message;
     bool mayHaveActed = false;
-
-    operator const QString&() const { return message; }
 };
 using ApiErrorCallback = std::function<void(const ApiError&)>;
 
@@ -97,7 +95,6 @@ private:
 
     void Send(const char* kind, const QString& endpoint, HttpRequest request, std::shared_ptr<Call> call,
               bool requireToken);
-    Routine Run(HttpRequest request, std::shared_ptr<Call> call);
     void Route(const Call& call, const HttpResult& result);
     Routine SignOut();
 

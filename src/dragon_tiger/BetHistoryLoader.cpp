@@ -20,19 +20,14 @@ void BetHistoryLoader::LoadBetHistoryFromAPI() {
         return;
     }
     betHistoryApiLoading = true;
-    QPointer<DragonTigerGameManager> owner = table;
     service->GetBetHistory(
         table,
-        [this, owner](const Json::Value& answer) {
-            if (!owner)
-                return;
+        [this](const Json::Value& answer) {
             betHistoryApiLoading = false;
             ApplyAnswer(answer);
             RunPending();
         },
-        [this, owner](const QString& error) {
-            if (!owner)
-                return;
+        [this](const QString& error) {
             betHistoryApiLoading = false;
             Log::Error(QStringLiteral("Bet History API error: %1").arg(error));
             RunPending();

@@ -46,12 +46,9 @@ void Betting::PlaceBackendBet(BetSide side) {
     round.betRequestRunning = true;
     const int amount = table->chips.selectedChip;  // fixed at the tap
     SetBetButtonsInteractable(false);
-    QPointer<DragonTigerGameManager> owner = table;
     service->PlaceBet(
         BetSelection(side), amount, table,
-        [this, owner, side, amount](const PlaceBetResponse& reply) {
-            if (!owner)
-                return;
+        [this, side, amount](const PlaceBetResponse& reply) {
             FinishBetRequest();
             if (!reply.success) {
                 const QString message =
@@ -63,9 +60,7 @@ void Betting::PlaceBackendBet(BetSide side) {
             if (reply.wallet)
                 ApplyWallet(&*reply.wallet, true);
         },
-        [this, owner](const QString& error) {
-            if (!owner)
-                return;
+        [this](const QString& error) {
             FinishBetRequest();
             Log::Error(QStringLiteral("Place bet error: %1").arg(error));
             ShowCommonError(ApiErrorMessage(error));
@@ -197,11 +192,10 @@ void Betting::LoadWalletFromAPI() {
         Log::Warning(QStringLiteral("DragonTigerAPIService is missing: the wallet was not loaded."));
         return;
     }
-    QPointer<DragonTigerGameManager> owner = table;
     service->GetWallet(
         table,
-        [this, owner](const WalletResponse& reply) {
-            if (owner && reply.success)
+        [this](const WalletResponse& reply) {
+            if (reply.success)
                 ApplyWallet(reply.GetWallet() ? &*reply.GetWallet() : nullptr, true);
         },
         [](const QString& error) { Log::Error(QStringLiteral("Wallet API error: %1").arg(error)); });

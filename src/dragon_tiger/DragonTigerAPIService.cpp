@@ -90,20 +90,12 @@ void DragonTigerAPIService::PrepareRequest(HttpRequest& request) const {
         Log::Info(QStringLiteral("Authorization Header Added"));
 }
 
-void DragonTigerAPIService::Send(HttpRequest request, const QObject* owner, OnAnswer onAnswer, OnError onError) {
+void DragonTigerAPIService::Send(HttpRequest request, RequestOwner owner, OnAnswer onAnswer, OnError onError) {
     PrepareRequest(request);
-    StartRoutine(Await(std::move(request), owner, std::move(onAnswer), std::move(onError)));
-}
-
-// `owner` is read only before the first wait, while the caller still runs.
-Routine DragonTigerAPIService::Await(HttpRequest request, const QObject* owner, OnAnswer onAnswer, OnError onError) {
-    const QString url = request.url.toString();
-    HttpTransfer transfer(std::move(request));  // sent now, in the caller's frame
-    if (owner)
-        transfer.EndWith(owner);
-    co_await WaitFor(transfer);
-    if (!transfer.Abandoned())
-        Deliver(url, transfer.Result(), onAnswer, onError);
+    std::function<void(const HttpResult&)> answered =
+        [this, url = request.url.toString(), onAnswer = std::move(onAnswer),
+         onError = std::move(onError)](const HttpResult& result) { Deliver(url, result, onAnswer, onError); };
+    StartRoutine(SendFor(std::move(request), owner, std::move(answered)));
 }
 
 void DragonTigerAPIService::Deliver(const QString& url, const HttpResult& result, const OnAnswer& onAnswer,

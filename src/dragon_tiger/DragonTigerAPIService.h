@@ -44,8 +44,7 @@ private:
     using OnAnswer = std::function<void(const Json::Value&)>;
 
     // Sends at once, in the caller's frame, and hands the parsed answer or the error text back.
-    void Send(HttpRequest request, const QObject* owner, OnAnswer onAnswer, OnError onError);
-    Routine Await(HttpRequest request, const QObject* owner, OnAnswer onAnswer, OnError onError);
+    void Send(HttpRequest request, RequestOwner owner, OnAnswer onAnswer, OnError onError);
     void Deliver(const QString& url, const HttpResult& result, const OnAnswer& onAnswer, const OnError& onError) const;
     void PrepareRequest(HttpRequest& request) const;
     static QString GetErrorMessage(const HttpResult& result, const QString& text);

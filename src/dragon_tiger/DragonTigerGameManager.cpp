@@ -156,7 +156,7 @@ void DragonTigerGameManager::HandleSocketConnected() {
     waiting.SetText(QStringLiteral("Waiting for the next round..."));
     round.waitingForPlayableRoundState = true;
     ShowWaitingForNextRound(true);
-    session.StopReconnecting();
+    session.NoteConnected();
     betting.LoadWalletFromAPI();
     betHistory.LoadBetHistoryFromAPI();
 }

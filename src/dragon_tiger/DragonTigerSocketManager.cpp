@@ -180,11 +180,13 @@ Routine DragonTigerSocketManager::DisconnectSteps() {
 void DragonTigerSocketManager::RegisterEvents() {
     if (!socket)
         return RaiseConnectionError(QStringLiteral("Socket instance is null."));
-    // The notifications come on the client's thread; their work is done on the main thread, in order.
+    // The notifications come on the client's thread; their work is done on the main thread, in order. The engine
+    // is taken here, on the main thread: the client's thread reads nothing of the main thread's own.
     QPointer<DragonTigerSocketManager> self = this;
     SocketClient* client = socket.get();
-    const auto onMain = [self, client](std::function<void(DragonTigerSocketManager&)> work) {
-        Engine::Current()->Post([self, client, work = std::move(work)] {
+    Engine* engine = Engine::Current();
+    const auto onMain = [self, client, engine](std::function<void(DragonTigerSocketManager&)> work) {
+        engine->Post([self, client, work = std::move(work)] {
             if (self && self->socket.get() == client)
                 work(*self);
         });

@@ -166,22 +166,17 @@ void FullHistoryPanelController::LoadAllHistory() {
     if (!service)
         return Log::Error(QStringLiteral("FullHistory: DragonTigerAPIService scene me nahi mila."));
     requestRunning = true;
-    QPointer<FullHistoryPanelController> self(this);
     service->GetBetHistory(
         this,
-        [self](const Json::Value& answer) {
-            if (!self)
-                return;
-            self->requestRunning = false;
+        [this](const Json::Value& answer) {
+            requestRunning = false;
             const Json::Value* records = Json::FindList(answer, {"data", "data.history", "history"});
             if (!records)
                 return Log::Error(QStringLiteral("FullHistory: API response me data array nahi mila."));
-            self->Populate(*records);
+            Populate(*records);
         },
-        [self](const QString& error) {
-            if (!self)
-                return;
-            self->requestRunning = false;
+        [this](const QString& error) {
+            requestRunning = false;
             Log::Error(QStringLiteral("FullHistory API error: ") + error);
         });
 }

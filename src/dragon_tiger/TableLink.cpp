@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "dragon_tiger/DragonTigerGameManager.h"
 #include "dragon_tiger/DragonTigerSocketManager.h"
+#include "engine/Engine.h"
 
 #include <functional>
 
@@ -76,12 +77,23 @@ void TableLink::DisconnectGameSocket() {
     }
 }
 
+void TableLink::NoteConnected() {
+    reconnectRoutine.Stop();
+    connectedAt = Engine::Current()->RealtimeSinceStartup();
+}
+
 void TableLink::StartReconnecting() {
     if (!reconnectRoutine.Running())
         Start(reconnectRoutine, ReconnectSocketLoop());
 }
 
 Routine TableLink::ReconnectSocketLoop() {
+    const double lived = Engine::Current()->RealtimeSinceStartup() - connectedAt;
+    const bool endedAsItOpened = connectedAt >= 0 && lived < ShortLived;
+    if (endedAsItOpened)
+        Log::Warning(QStringLiteral("DRAGON TIGER -> SOCKET ENDED %1 s AFTER ITS CONNECT; NEXT TRY IN 3 s").arg(lived));
+    const double firstPause = endedAsItOpened ? 3 : 0;  // real seconds
+    co_await PauseFor(firstPause, TimeBase::Unscaled);
     while (!table->isLeavingGame) {
         DragonTigerSocketManager* link = DragonTigerSocketManager::Instance();
         if (link && link->IsConnected())

@@ -20,9 +20,15 @@ public:
     void ConnectGameSocket();
     // Unsubscribes and asks the link to disconnect; once a table, before it leaves.
     void DisconnectGameSocket();
-    // Tries again at once, then every 3 s (every 2 s while there is no link) until connected or leaving.
+    // The link is connected: no more tries, and the connection's age is counted from now.
+    void NoteConnected();
+    // Tries again every 3 s (every 2 s while there is no link) until connected or leaving. The first try is at
+    // once after a connection that lived, and only after the pause when the connection ended within
+    // `ShortLived` of its connect: a server that drops every link as it opens is asked again at that pace, not
+    // as fast as the network answers.
     void StartReconnecting();
-    void StopReconnecting() { reconnectRoutine.Stop(); }
+
+    static constexpr double ShortLived = 5;  // real seconds
 
 private:
     Routine WaitForSocketManagerAndRegister();
@@ -33,4 +39,5 @@ private:
     RoutineHandle socketRegistrationRoutine;
     RoutineHandle reconnectRoutine;
     bool socketDisconnectRequested = false;
+    double connectedAt = -1;  // real time of the last connect; below 0 before the first
 };

@@ -456,9 +456,9 @@ void DashboardManager::GetUserProfile() {
     isProfileLoading = true;
     client->Get(
         ApiEndpoints::GetProfile, this, [this](const QString& body) { HandleProfileAnswer(body); },
-        [this](const QString& error) {
+        [this](const ApiError& error) {
             isProfileLoading = false;
-            Log::Info(QStringLiteral("Dashboard Profile API Error: ") + error);
+            Log::Info(QStringLiteral("Dashboard Profile API Error: ") + error.message);
         },
         true);
 }

@@ -133,9 +133,9 @@ void MailPanelController::RequestMails() {
     SetLoading(true);
     client->Get(
         ApiEndpoints::getMails, this, [this](const QString& body) { HandleMails(body); },
-        [this](const QString& error) {
+        [this](const ApiError& error) {
             SetLoading(false);
-            Log::Info(QStringLiteral("Mail API Error: ") + error);
+            Log::Info(QStringLiteral("Mail API Error: ") + error.message);
             systemMails.clear();
             personalMails.clear();
             ClearList();

@@ -158,7 +158,7 @@ void PhoneBinding::SendBindingOtp() {
     client->PostJson(
         ApiEndpoints::SendOTP, request.ToJson(), this,
         [this](const QString& body) { HandleSendResult(body, IsApiSuccess(body)); },
-        [this](const QString& error) { HandleSendResult(error, false); }, false);
+        [this](const ApiError& error) { HandleSendResult(error.message, false); }, false);
 }
 
 void PhoneBinding::HandleSendResult(const QString& text, bool succeeded) {
@@ -200,7 +200,7 @@ void PhoneBinding::ConfirmPhoneBinding() {
     client->PostJson(
         ApiEndpoints::UserSignup, request.ToJson(), this,
         [this, mobile](const QString& body) { HandleBindingResult(body, IsApiSuccess(body), mobile); },
-        [this, mobile](const QString& error) { HandleBindingResult(error, false, mobile); }, true);
+        [this, mobile](const ApiError& error) { HandleBindingResult(error.message, false, mobile); }, true);
 }
 
 void PhoneBinding::HandleBindingResult(const QString& text, bool succeeded, const QString& mobile) {

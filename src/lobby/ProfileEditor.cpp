@@ -274,7 +274,7 @@ void ProfileEditor::UpdateUserProfile(const QString& name, const std::optional<S
     client->UploadMultipart(
         ApiEndpoints::UserProfileUpdate, fields, files, this,
         [this, sentName, picture](const QString& body) { HandleUpdateAnswer(body, sentName, picture); },
-        [this](const QString& error) { HandleUpdateError(error); }, true);
+        [this](const ApiError& error) { HandleUpdateError(error.message); }, true);
 }
 
 void ProfileEditor::HandleUpdateAnswer(const QString& body, const QString& sentName,

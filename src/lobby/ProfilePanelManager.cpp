@@ -124,10 +124,10 @@ void ProfilePanelManager::GetUserProfile() {
     isProfileLoading = true;
     client->Get(
         ApiEndpoints::GetProfile, this, [this](const QString& body) { HandleProfileAnswer(body); },
-        [this](const QString& error) {
+        [this](const ApiError& error) {
             isProfileLoading = false;
-            Log::Info(QStringLiteral("User Profile API Error: ") + error);
-            ShowCommonError(GetApiMessage(error, LoadFailed));
+            Log::Info(QStringLiteral("User Profile API Error: ") + error.message);
+            ShowCommonError(GetApiMessage(error.message, LoadFailed));
         },
         true);
 }

@@ -103,7 +103,7 @@ void ReferralController::FetchSummary() {
     }
     client->Get(
         ApiEndpoints::ReferralSummary, this, [this](const QString& body) { HandleSummary(body); },
-        [this](const QString& error) { HandleSummaryError(error); }, true);
+        [this](const ApiError& error) { HandleSummaryError(error.message); }, true);
 }
 
 void ReferralController::HandleSummary(const QString& body) {

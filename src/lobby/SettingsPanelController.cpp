@@ -177,9 +177,9 @@ void SettingsPanelController::GetContentApi() {
     isContentLoading = true;
     client->Get(
         ApiEndpoints::GetAllContent, this, [this](const QString& body) { HandleContent(body); },
-        [this](const QString& error) {
+        [this](const ApiError& error) {
             isContentLoading = false;
-            Log::Info(QStringLiteral("Content API Error: ") + error);
+            Log::Info(QStringLiteral("Content API Error: ") + error.message);
             if (policyDetailPopup && policyDetailPopup->ActiveInHierarchy() && policyDescriptionText)
                 policyDescriptionText->SetText(QStringLiteral("Unable to load content."));
         },

@@ -270,7 +270,13 @@ void HttpExchange::Release() {
     EndReply(going);
 }
 
-HttpTransfer::HttpTransfer(HttpRequest request) {
+HttpTransfer::HttpTransfer(HttpRequest request, RequestOwner owner) {
+    if (owner.Gone()) {
+        Abandon();
+        return;
+    }
+    if (const QObject* object = owner.Object())
+        connect(object, &QObject::destroyed, this, &HttpTransfer::Abandon);
     if (!IsFetchable(request.url)) {
         End({HttpOutcome::Other, 0, {}, QStringLiteral("Only http and https addresses can be fetched.")});
         return;
@@ -311,19 +317,11 @@ void HttpTransfer::Cancel() {
     Release();
 }
 
-void HttpTransfer::EndWith(const QObject* owner) {
+void HttpTransfer::Abandon() {
     if (done)
         return;
-    if (!owner) {
-        abandoned = true;
-        return Cancel();
-    }
-    connect(owner, &QObject::destroyed, this, [this] {
-        if (done)
-            return;
-        abandoned = true;
-        Cancel();
-    });
+    abandoned = true;
+    Cancel();
 }
 
 void HttpTransfer::Release() {
@@ -336,6 +334,13 @@ void HttpTransfer::Release() {
     going->stopping = true;
     disconnect(going, nullptr, this, nullptr);
     QMetaObject::invokeMethod(going, &HttpExchange::Stop, Qt::QueuedConnection);
+}
+
+Routine SendFor(HttpRequest request, RequestOwner owner, std::function<void(const HttpResult&)> answered) {
+    HttpTransfer transfer(std::move(request), std::move(owner));  // sent now, in the caller's frame
+    co_await WaitFor(transfer);
+    if (!transfer.Abandoned() && answered)
+        answered(transfer.Result());
 }
 
 #include "Http.moc"

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 #include <utility>
 #include <vector>
 
@@ -62,30 +64,45 @@ struct HttpResult {
 
 class HttpExchange;
 
+// Whom a request is for: the object that reads its answer. Named where the request is made, while the owner
+// certainly lives; a request for an owner ends unanswered once the owner is destroyed, and gives its connection
+// back at once, since nobody is left to read the answer. A request for nobody (no owner, or a null one) is
+// answered in any case.
+class RequestOwner {
+public:
+    RequestOwner() = default;
+    RequestOwner(const QObject* owner) : owner(owner), bound(owner != nullptr) {}  // NOLINT: implicit on purpose
+
+    bool Gone() const { return bound && !owner; }  // it had an owner, and the owner has been destroyed
+    const QObject* Object() const { return owner; }
+
+private:
+    QPointer<const QObject> owner;
+    bool bound = false;
+};
+
 // One request in flight. It is handed to the network thread as it is made, so it goes on the wire while
 // the calling handler is still running, whatever the main thread does next; it reports on the thread that
 // made it, which must be the main thread, and is an engine Operation, so that a routine can wait for it.
-// Stopping the routine, or destroying the transfer, aborts it; so does the end of the owner it ends with.
+// Stopping the routine, or destroying the transfer, aborts it; so does the end of its owner, which leaves it
+// done and abandoned.
 //
-//     HttpTransfer transfer(HttpRequest::Get(url));
+//     HttpTransfer transfer(HttpRequest::Get(url), this);
 //     co_await WaitFor(transfer);
-//     const HttpResult& result = transfer.Result();
+//     if (!transfer.Abandoned())
+//         Use(transfer.Result());
 class HttpTransfer : public QObject, public Operation {
     Q_OBJECT
 
 public:
-    explicit HttpTransfer(HttpRequest request);
+    explicit HttpTransfer(HttpRequest request, RequestOwner owner = {});
     ~HttpTransfer() override;
 
     bool Done() const override { return done; }
     void Cancel() override;
     const HttpResult& Result() const { return result; }
 
-    // Ends the transfer unanswered once `owner` is destroyed (a null owner is gone already): nobody is left to
-    // read the answer, and the request gives its connection back at once. A transfer so ended is done and
-    // abandoned.
-    void EndWith(const QObject* owner);
-    bool Abandoned() const { return abandoned; }
+    bool Abandoned() const { return abandoned; }  // ended unanswered by the end of its owner
 
     // Transfers on their way: made, and neither ended, cancelled nor destroyed.
     static int Running() { return running; }
@@ -94,6 +111,7 @@ signals:
     void finished();
 
 private:
+    void Abandon();
     void Arrive(const HttpResult& ending);
     void End(HttpResult ending);
     void Release();
@@ -105,3 +123,8 @@ private:
     bool abandoned = false;
     HttpResult result;
 };
+
+// Sends `request` for `owner` and hands its result to `answered` once it has ended, unless the owner is gone
+// by then; stopping the routine aborts the request. Run it on the client that makes the request, so that it
+// ends with that client too.
+Routine SendFor(HttpRequest request, RequestOwner owner, std::function<void(const HttpResult&)> answered);

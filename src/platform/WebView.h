@@ -15,9 +15,12 @@ struct WebViewCallbacks {
     std::function<void(const QString& text)> onMessage;     // a text that the page sent through the bridge
     std::function<void(const QString& error)> onError;      // a load that got no answer (no connection, refused)
     std::function<void(const QString& error)> onHttpError;  // an answer with an error status, such as 404
-    std::function<void(const QString& url)> onPageStarted;  // a page begins to load; raised again after a redirect
-    std::function<void(const QString& url)> onPageLoaded;   // a page is shown, a failed one included
-    std::function<void()> onHooked;                         // the bridge has been put into the page
+    // A document begins to load: raised again where a redirect leads, never for an address that a page gives
+    // itself (its history, a fragment).
+    std::function<void(const QString& url)> onPageStarted;
+    std::function<void(const QString& url)>
+        onPageLoaded;                // a page is shown, a failed one included, at its load's address
+    std::function<void()> onHooked;  // the bridge has been put into the page
 };
 
 // A browser laid over the whole window, for pages that the client does not draw itself.

@@ -159,9 +159,9 @@ void ForgetPasswordPanelManager::SendOtp() {
                          [this] { return !isRequestRunning; });
             ShowMessage(QStringLiteral("OTP sent successfully."));
         },
-        [this](const QString& error) {
+        [this](const ApiError& error) {
             EndRequest();
-            ShowMessage(ApiAnswer(error).Message(SendFailed));
+            ShowMessage(ApiAnswer(error.message).Message(SendFailed));
         },
         false);
 }
@@ -200,9 +200,9 @@ void ForgetPasswordPanelManager::ResetPassword() {
             else
                 HidePanel();
         },
-        [this](const QString& error) {
+        [this](const ApiError& error) {
             EndRequest();
-            ShowMessage(ApiAnswer(error).Message(ResetFailed));
+            ShowMessage(ApiAnswer(error.message).Message(ResetFailed));
         },
         false);
 }

@@ -243,7 +243,7 @@ void LoginPanelManager::SendOtp() {
     const SendOtpRequest request{mobile, QStringLiteral("LOGIN")};
     client->PostJson(
         ApiEndpoints::SendOTP, request.ToJson(), this, [this](const QString& body) { HandleSendAnswer(body); },
-        [this](const QString& error) { HandleSendError(error); }, false);
+        [this](const ApiError& error) { HandleSendError(error.message); }, false);
 }
 
 void LoginPanelManager::HandleSendAnswer(const QString& body) {
@@ -310,9 +310,9 @@ void LoginPanelManager::VerifyOtp() {
             finish();
             HandleVerifyAnswer(body, mobile);
         },
-        [this, finish](const QString& error) {
+        [this, finish](const ApiError& error) {
             finish();
-            ShowMessage(ApiAnswer(error).Message(VerifyFailed));
+            ShowMessage(ApiAnswer(error.message).Message(VerifyFailed));
         },
         false);
 }

@@ -195,7 +195,7 @@ void WelcomeManager::PlayAsGuest() {
                                 {"deviceName", request.deviceName.toStdString()}};
     client->PostJson(
         ApiEndpoints::GuestLogin, body, this, [this](const QString& answer) { HandleGuestAnswer(answer); },
-        [this](const QString& error) { HandleGuestFailure(error); }, false);
+        [this](const ApiError& error) { HandleGuestFailure(error.message); }, false);
 }
 
 void WelcomeManager::HandleGuestAnswer(const QString& body) {

@@ -7,6 +7,8 @@
 #include "platform/Http.h"
 #include "platform/PreferenceStore.h"
 
+#include <algorithm>
+
 namespace {
 const QString Rule = QStringLiteral("========================================");
 }
@@ -91,7 +93,7 @@ void SoarixAPIService::PostRequest(const QString& endpoint, const Json::Ordered&
     const QString text = QString::fromStdString(body.dump());
     request.body = text.toUtf8();
     request.token = AuthorizationToken();
-    request.timeoutMs = TimeoutMs;
+    request.timeoutMs = std::max(0, int(timeoutSeconds)) * 1000;
     Log::Info(
         Rule + QStringLiteral("\nSOARIX API POST\nURL: ") + request.url.toString() + QStringLiteral("\nBODY: ") + text +
         QStringLiteral("\nTOKEN EXISTS: ") +
@@ -107,37 +109,28 @@ void SoarixAPIService::GetRequest(const QString& endpoint, const QObject* owner,
     request.post = false;
     request.url = QUrl(baseUrl + endpoint);
     request.token = AuthorizationToken();
-    request.timeoutMs = TimeoutMs;
+    request.timeoutMs = std::max(0, int(timeoutSeconds)) * 1000;
     Log::Info(Rule + QStringLiteral("\nSOARIX API GET\nURL: ") + request.url.toString() + QLatin1Char('\n') + Rule);
     const QUrl url = request.url;
     Transfer(std::move(request), owner,
              [url, callback = std::move(callback)](const Answer& answer) { ProcessResponse(url, answer, callback); });
 }
 
-void SoarixAPIService::Transfer(Request request, const QObject* owner, Done done) {
-    StartRoutine(Send(std::move(request), owner, std::move(done)));
-}
-
-// `owner` is read only before the first wait, while the caller still runs.
-Routine SoarixAPIService::Send(Request request, const QObject* owner, Done done) {
+void SoarixAPIService::Transfer(Request request, RequestOwner owner, Done done) {
     HttpRequest http =
         request.post ? HttpRequest::Post(request.url, request.body, "application/json") : HttpRequest::Get(request.url);
     http.SetHeader(request.post ? "Accept" : "Content-Type", "application/json");
     http.bearerToken = request.token;
     http.timeoutMs = request.timeoutMs;
-    HttpTransfer transfer(http);
-    if (owner)
-        transfer.EndWith(owner);
-    co_await WaitFor(transfer);
-    if (transfer.Abandoned())
-        co_return;
-    const HttpResult& result = transfer.Result();
-    Answer answer;
-    answer.success = result.outcome == HttpOutcome::Success;
-    answer.status = result.status;
-    answer.body = result.body;
-    answer.error = result.error;
-    done(answer);
+    std::function<void(const HttpResult&)> answered = [done = std::move(done)](const HttpResult& result) {
+        Answer answer;
+        answer.success = result.outcome == HttpOutcome::Success;
+        answer.status = result.status;
+        answer.body = result.body;
+        answer.error = result.error;
+        done(answer);
+    };
+    StartRoutine(SendFor(std::move(http), owner, std::move(answered)));
 }
 
 void SoarixAPIService::ProcessResponse(const QUrl& url, const Answer& answer, const Callback& callback) {

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/SceneProperty.h"
+#include "platform/Http.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -21,6 +22,7 @@ class SoarixAPIService : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_VALUE(QString, baseUrl, DefaultBaseUrl())
+    SCENE_VALUE(int, timeoutSeconds, 40)  // every call, the round history too
 
 public:
     using Callback = std::function<void(bool success, const Json::Value* reply)>;
@@ -41,8 +43,6 @@ public:
     };
     using Done = std::function<void(const Answer&)>;
 
-    static constexpr int TimeoutMs = 40000;  // every call, the round history too
-
     explicit SoarixAPIService(QObject* parent = nullptr) : Component(parent) {}
     ~SoarixAPIService() override;
 
@@ -61,12 +61,11 @@ protected:
 
 private:
     // Sends one request and reports on the main thread once it has ended, unless its owner is gone by then.
-    void Transfer(Request request, const QObject* owner, Done done);
+    void Transfer(Request request, RequestOwner owner, Done done);
     void PostRequest(const QString& endpoint, const Json::Ordered& body, const QObject* owner, Callback callback);
     void GetRequest(const QString& endpoint, const QObject* owner, Callback callback);
     QByteArray AuthorizationToken() const;
     static void ProcessResponse(const QUrl& url, const Answer& answer, const Callback& callback);
-    Routine Send(Request request, const QObject* owner, Done done);
 
     static inline QPointer<SoarixAPIService> instance;
 };

@@ -107,11 +107,9 @@ void SoarixBetSection::PlaceBet() {
     const QString betType = table->chips.isAutoMode ? QStringLiteral("AUTO") : QStringLiteral("MANUAL");
     isBetApiRunning = true;
     // The request goes out before the button changes, as a cash-out does: the countdown may be about to end.
-    QPointer<SoarixBetSection> self(this);
     service->PlaceBet(amount, betType, this,
-                      [self, betRoundId, amount, betType](bool success, const Json::Value* body) {
-                          if (self)
-                              self->OnBetReply(betRoundId, amount, betType, success, body);
+                      [this, betRoundId, amount, betType](bool success, const Json::Value* body) {
+                          OnBetReply(betRoundId, amount, betType, success, body);
                       });
     if (!isBetApiRunning)
         return;  // refused at once; the reply has set the button
@@ -184,11 +182,8 @@ void SoarixBetSection::CashoutCurrentBet() {
     isCashoutApiRunning = true;
     // Every moment costs the player money at this point: the request goes out before the button changes.
     const QString betId = currentBetId;
-    QPointer<SoarixBetSection> self(this);
-    service->Cashout(betId, this, [self, betId](bool success, const Json::Value* body) {
-        if (self)
-            self->OnCashoutReply(betId, success, body);
-    });
+    service->Cashout(betId, this,
+                     [this, betId](bool success, const Json::Value* body) { OnCashoutReply(betId, success, body); });
     SetButtonInteractable(false);
     SetButtonText(QStringLiteral("CASHING OUT..."));
 }
@@ -302,11 +297,7 @@ void SoarixBetSection::LoadWalletBalanceFromAPI() {
     if (!service)
         return Log::Error(QStringLiteral("SOARIX WALLET: SoarixAPIService not found."));
     walletApiLoading = true;
-    QPointer<SoarixBetSection> self(this);
-    service->GetUserWallet(this, [self](bool success, const Json::Value* body) {
-        if (self)
-            self->OnWalletReply(success, body);
-    });
+    service->GetUserWallet(this, [this](bool success, const Json::Value* body) { OnWalletReply(success, body); });
 }
 
 void SoarixBetSection::OnWalletReply(bool success, const Json::Value* body) {

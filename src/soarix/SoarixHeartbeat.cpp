@@ -49,11 +49,8 @@ Routine SoarixHeartbeat::Beat() {
 
 void SoarixHeartbeat::Send(SoarixAPIService* service) {
     autoBetHeartbeatRequestRunning = true;
-    QPointer<SoarixHeartbeat> self(this);
-    service->SendAutoBetHeartbeat(this, [self](bool success, const Json::Value* body) {
-        if (!self)
-            return;
-        self->autoBetHeartbeatRequestRunning = false;
+    service->SendAutoBetHeartbeat(this, [this](bool success, const Json::Value* body) {
+        autoBetHeartbeatRequestRunning = false;
         const QString reply = body ? Soarix::Dump(*body) : QStringLiteral("NULL RESPONSE");
         if (success)
             Log::Info(QStringLiteral("SOARIX HEARTBEAT: ") + reply);

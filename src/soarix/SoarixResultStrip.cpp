@@ -48,18 +48,15 @@ void SoarixResultStrip::LoadBetHistoryFromAPI() {
     if (!service)
         return Log::Error(QStringLiteral("SOARIX BET HISTORY: SoarixAPIService not found."));
     betHistoryApiLoading = true;
-    QPointer<SoarixResultStrip> self(this);
-    service->GetBetHistory(this, [self](bool success, const Json::Value* body) {
-        if (!self)
-            return;
-        self->betHistoryApiLoading = false;
+    service->GetBetHistory(this, [this](bool success, const Json::Value* body) {
+        betHistoryApiLoading = false;
         if (!success || !body)
             return Log::Error(QStringLiteral("SOARIX BET HISTORY FAILED\n") +
                               (body ? Soarix::Dump(*body) : QStringLiteral("NULL RESPONSE")));
         const Json::Value* list = Soarix::FindHistoryList(*body);
         if (!list)
             return Log::Warning(QStringLiteral("SOARIX BET HISTORY: History array response me nahi mili."));
-        self->ApplyBetHistory(*list);
+        ApplyBetHistory(*list);
     });
 }
 

@@ -19,7 +19,9 @@ QString JsonTypeName(const Json::Value& value) { return QString::fromLatin1(valu
 
 SoarixSocketManager::SoarixSocketManager(QObject* parent) : Component(parent) {}
 
-SoarixSocketManager::~SoarixSocketManager() = default;
+// The routines end while the link is still whole: a connect attempt's end, run as its routine is taken apart,
+// reads the link's own fields.
+SoarixSocketManager::~SoarixSocketManager() { StopAllRoutines(); }
 
 SoarixSocketManager* SoarixSocketManager::Instance() { return instance; }
 

@@ -1,6 +1,7 @@
 // The payment page in the real browser, in the real window, against a page server on loopback. The window
 // is the app's own shell, so a turn to portrait really turns it; the frames run in real time.
 #include "platform/TestServer.h"
+#include "support/LogRecord.h"
 
 #include "app/AppShell.h"
 #include "app/Startup.h"
@@ -34,8 +35,9 @@ namespace {
 struct World {
     QTemporaryDir data;
     std::unique_ptr<TestServer> pages;
+    std::unique_ptr<TestServer> otherPages;
     std::unique_ptr<AppShell> shell;
-    QStringList log;
+    LogRecord log;
 };
 World* world = nullptr;
 
@@ -58,6 +60,12 @@ void ServePages(const ReceivedRequest& request, QTcpSocket& socket) {
         return TestServer::Redirect(socket, 303, "/success/?orderId=7");
     if (request.path == "/pay")
         return TestServer::Answer(socket, 200, PayPage(QStringLiteral("http://localhost:%1/success").arg(port)), html);
+    // A page that gives itself the success page's address as it loads, without loading that page.
+    if (request.path == "/pay-and-move")
+        return TestServer::Answer(socket, 200,
+                                  "<html><body><h1>Paying</h1><script>history.pushState({}, '', "
+                                  "'/success?orderId=fake');</script></body></html>",
+                                  html);
     if (request.path.startsWith("/success") || request.path.startsWith("/cancel"))
         return TestServer::Answer(socket, 200, "<html><body><h1>" + request.path + "</h1></body></html>", html);
     TestServer::Answer(socket, 404, "<html><body><h1>Not here</h1></body></html>", html);
@@ -86,11 +94,10 @@ public:
     static QQuickWindow& Window() { return world->shell->Window(); }
     static bool Landscape() { return Window().width() > Window().height(); }
     static QString Page(const QString& path) { return world->pages->Origin() + path; }
+    // The same pages on the payment host, at another port.
+    static QString OtherPage(const QString& path) { return world->otherPages->Origin() + path; }
 
-    static int Logged(const QString& words) {
-        return int(std::count_if(world->log.begin(), world->log.end(),
-                                 [&](const QString& line) { return line.contains(words); }));
-    }
+    static int Logged(const QString& words) { return world->log.Count(words); }
     static bool WaitForLog(const QString& words, int ms = 60000) {
         return WaitUntil([&] { return Logged(words) > 0; }, ms);
     }
@@ -159,9 +166,7 @@ public:
     }); });
 })();)"));
         ASSERT_TRUE(WaitForLog("PAYMENT MESSAGE -> back-button:")) << "the page answers through the bridge";
-        const QString line = *std::find_if(world->log.begin(), world->log.end(), [](const QString& each) {
-            return each.contains(QLatin1String("PAYMENT MESSAGE -> back-button:"));
-        });
+        const QString line = world->log.Lines().filter(QStringLiteral("PAYMENT MESSAGE -> back-button:")).value(0);
         const QStringList at = line.section(u':', -1).split(u',');
         ASSERT_EQ(at.size(), 2) << line.toStdString();
         Click({at[0].toInt(), at[1].toInt()});
@@ -242,6 +247,48 @@ TEST_F(PaymentWebViewTest, ASuccessPageOnAnotherHostIsAnOrdinaryPage) {
     ExpectEnded("FAILED", "USER_BACK");
 }
 
+// A page that gives itself the success page's address without loading it, by its script as it loads or once it
+// is shown, on the payment host's port or another, has paid nothing: no page starts, and the player's own way
+// out ends it.
+TEST_F(PaymentWebViewTest, APageThatOnlyRenamesItselfIsNoResultPage) {
+    const struct {
+        const char* name;
+        QString page;
+        const char* script;  // run once the page is shown
+    } cases[] = {
+        {"its script as it loads", Page("/pay-and-move"), nullptr},
+        {"pushState", Page("/pay"), "history.pushState({}, '', '/success?orderId=fake')"},
+        {"replaceState", Page("/pay"), "history.replaceState({}, '', '/success')"},
+        {"a fragment", Page("/pay"), "location.hash = 'success'"},
+        {"replaceState on another port", OtherPage("/pay"), "history.replaceState({}, '', '/success/')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        payment->Open(c.page);
+        const QString loaded = QStringLiteral("PAYMENT PAGE LOADED -> ") + c.page;
+        ASSERT_TRUE(WaitUntil([&] { return Logged(loaded) > 0 || !results.isEmpty(); }));
+        if (c.script) {
+            Run(QString::fromLatin1(c.script) +
+                QStringLiteral("; window.ZorvikBridge.send('now at ' + location.href)"));
+            ASSERT_TRUE(WaitUntil([&] { return Logged("PAYMENT MESSAGE -> now at ") > 0 || !results.isEmpty(); }));
+        }
+        ASSERT_EQ(results, QStringList()) << "no request for the success page was made";
+        ExpectOneBackButton();  // a further trip through the page, after the move
+        EXPECT_EQ(Logged("PAYMENT PAGE STARTED -> "), 0) << "nothing started since";
+        EXPECT_EQ(results, QStringList());
+        EXPECT_FALSE(Landscape()) << "the page is still shown";
+        QTest::keyClick(&Window(), Qt::Key_Escape);
+        ExpectEnded("FAILED", "ANDROID_BACK");
+    }
+
+    // A real load of the success page on another port still ends the payment.
+    results.clear();
+    OpenAndWait(QStringLiteral("/pay"));
+    Run(QStringLiteral("location.href = '%1'").arg(OtherPage("/success?orderId=8")));
+    ExpectEnded("SUCCESS", "SUCCESS_URL");
+}
+
 TEST_F(PaymentWebViewTest, ANewOpeningReplacesTheShownPageSilently) {
     OpenAndWait("/pay");
     OpenAndWait("/pay");
@@ -316,6 +363,7 @@ int main(int argc, char** argv) {
         world = &shared;
         Log::SetSink([](Log::Level, const QString& line) { world->log << line; });
         shared.pages = std::make_unique<TestServer>(ServePages);
+        shared.otherPages = std::make_unique<TestServer>(ServePages);
         ApiConfig::PointAt(QUrl(shared.pages->Origin()));
         OpenDevice(shared.data.filePath(QStringLiteral("device")));
         shared.shell = std::make_unique<AppShell>(AppShell::Options{});

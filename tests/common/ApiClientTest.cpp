@@ -29,14 +29,13 @@ protected:
     }
 
     // Callbacks that fill `reply`, bound to `owner`.
-    std::pair<ApiCallback, ApiCallback> Into(Reply& reply) {
-        auto done = [&reply](bool succeeded) {
-            return [&reply, succeeded](const QString& text) {
-                EXPECT_FALSE(reply.done) << "one callback per request";
-                reply = {true, succeeded, text};
-            };
+    std::pair<ApiCallback, ApiErrorCallback> Into(Reply& reply) {
+        const auto done = [&reply](bool succeeded, const QString& text) {
+            EXPECT_FALSE(reply.done) << "one callback per request";
+            reply = {true, succeeded, text};
         };
-        return {done(true), done(false)};
+        return {[done](const QString& body) { done(true, body); },
+                [done](const ApiError& error) { done(false, error.message); }};
     }
     Reply Get(const QString& endpoint, bool requireToken = false) {
         Reply reply;
@@ -221,10 +220,13 @@ TEST_F(ApiClientTest, ARequestOfAControllerThatIsGoneEndsUnansweredAndClosesItsC
     server.SetHandler([&](const ReceivedRequest&, QTcpSocket& socket) {
         QObject::connect(&socket, &QTcpSocket::disconnected, [&] { closed = true; });
     });  // read, never answered
+    const LongRequests longer;
+    client->timeoutSeconds = LongRequests::Seconds;  // only the controller's end may free the connection
     auto* controller = new QObject;
     bool called = false;
-    const auto note = [&](const QString&) { called = true; };
-    client->Get("auth/profile", controller, note, note, false);
+    client->Get(
+        "auth/profile", controller, [&](const QString&) { called = true; }, [&](const ApiError&) { called = true; },
+        false);
     ASSERT_TRUE(StepUntil([&] { return !server.requests.empty(); }));
     delete controller;
     EXPECT_TRUE(StepUntil([&] { return closed; })) << "the request still holds its connection";

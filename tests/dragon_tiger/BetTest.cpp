@@ -1,5 +1,7 @@
 #include "TableTest.h"
 
+#include "dragon_tiger/DragonTigerAPIService.h"
+
 #include <algorithm>
 
 namespace {
@@ -162,6 +164,29 @@ TEST_F(BetTest, EveryAnnouncedBetOfTheRoundMovesTheRateOnce) {
     EXPECT_EQ(table->betting.balanceText->Text(), "0") << "never below nothing";
     RoundCreated(R"({"roundId":"r2","remainingTime":20000})");
     EXPECT_EQ(table->betting.rateText->Text(), "Rate:50%") << "a new round starts even";
+}
+
+// Seven visits whose bet history the server never answers: each request ends as its table goes and frees its
+// connection, so that the next visit's history still reaches the server past the few connections to one host.
+TEST_F(BetTest, LeavingTheTableClosesTheRequestsNobodyWaitsFor) {
+    ASSERT_TRUE(Sit());
+    const LongRequests longer;
+    DragonTigerAPIService::Instance()->timeoutSeconds = LongRequests::Seconds;  // only leaving may free one
+    Hold("bet/history");
+    for (int visit = 1; visit <= 7; ++visit) {
+        engine->LoadScene("Dashboard");
+        Step();
+        const int asked = Requests("bet/history");
+        engine->LoadScene("DragonTiger");
+        Step(1.0 / 60, 2);
+        ASSERT_TRUE(StepUntil([&] { return Requests("bet/history") == asked + 1; }))
+            << "visit " << visit << ": the bet history never reached the server";
+    }
+    const std::vector<QPointer<QTcpSocket>>& open = held["bet/history"];
+    ASSERT_EQ(open.size(), 7u);
+    EXPECT_TRUE(StepUntil([&] { return std::all_of(open.begin(), open.end() - 1, [](const auto& s) { return !s; }); }))
+        << "the requests of the tables left are still open";
+    EXPECT_TRUE(open.back()) << "the table still sitting waits for its answer";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "TableTest.h"
 #include "socketio/SocketPeer.h"
 #include "support/SceneTest.h"
 
@@ -177,6 +178,55 @@ TEST_F(LinkTest, AnUnreadablePayloadReachesTheTableAsAConnectionError) {
     EXPECT_EQ(link->ConnectionStatus(), "Connected") << "the connection stays as it is";
     EXPECT_EQ(link->LastError(), "WALLET_UPDATED parse error: no room");
     EXPECT_TRUE(link->IsConnected());
+}
+
+// The table's reconnect loop against a server that takes the link in and drops it at once: each drop is
+// followed by a try only after the loop's pause, not at once, while a connection that lived is tried again at
+// once when it drops.
+class TableLinkTest : public TableTest {
+protected:
+    int Tries() const { return Logged("DRAGON TIGER -> TRYING SOCKET RECONNECT"); }
+    int Drops() const { return Logged("DRAGON TIGER -> SOCKET DISCONNECTED"); }
+
+    SocketPeer peer;
+};
+
+TEST_F(TableLinkTest, ALinkThatEndsAsItOpensIsTriedAgainOnlyAfterThePause) {
+    if (const QString problem = peer.Start(); !problem.isEmpty())
+        GTEST_SKIP() << problem.toStdString();
+    ASSERT_TRUE(Sit());
+    link->socketUrl = peer.Origin();
+    PreferenceStore::SetString("AUTH_TOKEN", "dropped-token");
+    link->Connect();
+    for (int drop = 1; drop <= 3; ++drop) {
+        SCOPED_TRACE(drop);
+        ASSERT_TRUE(StepUntil([&] { return Drops() == drop; }));
+        EXPECT_EQ(Tries(), drop - 1) << "no try in the frame of the drop";
+        Step(0.5, 5);
+        StepUntil(AllAnswered);
+        EXPECT_EQ(Tries(), drop - 1) << "nor 2.5 s later";
+        EXPECT_EQ(peer.Lines().count("dropped at once"), drop);
+        Step(0.5);
+        EXPECT_EQ(Tries(), drop) << "3 s after the drop";
+    }
+
+    // A connection that lived for longer than a few seconds is tried again as soon as it drops.
+    ASSERT_TRUE(StepUntil([&] { return Drops() == 4; }));
+    PreferenceStore::SetString("AUTH_TOKEN", "good-token");
+    Step(0.5, 6);
+    ASSERT_TRUE(StepUntil([&] { return link->IsConnected(); }));
+    Step(1.0, 8);  // the table hears of the connect in the first of these frames
+    SocketClient kicker;
+    SocketOptions options;
+    options.origin = peer.Origin();
+    options.auth = {{"token", "good-token"}};
+    const std::shared_ptr<SocketOperation> connecting = kicker.Connect(options);
+    ASSERT_TRUE(StepUntil([&] { return connecting->Done() && connecting->Succeeded(); }));
+    const int tries = Tries();
+    kicker.Emit("kick-room", "DRAGON_TIGER_ROOM");
+    ASSERT_TRUE(StepUntil([&] { return Drops() == 5; }));
+    EXPECT_EQ(Tries(), tries + 1) << "tried again in the frame of the drop";
+    EXPECT_TRUE(StepUntil([&] { return link->IsConnected(); }));
 }
 
 }  // namespace

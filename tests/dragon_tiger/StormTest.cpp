@@ -202,7 +202,7 @@ TEST_F(StormTest, TheTableOutlivesAStormOfEventsAndTapsAndThenPlaysARound) {
             if (HasFailure())
                 return;
         }
-        EXPECT_EQ(HandlerFailures(log), QStringList()) << "seed " << seed;
+        EXPECT_EQ(HandlerFailures(log.Lines()), QStringList()) << "seed " << seed;
 
         // After the storm, the player closes what the taps opened and plays a plain round: one bet sent once,
         // the server's result shown, its wallet believed. The reconnect loads the wallet afresh.

@@ -328,8 +328,8 @@ TEST(Http, RequestsWhoseOwnerIsGoneHoldNoConnection) {
     std::vector<std::unique_ptr<HttpTransfer>> abandoned;
     for (int i = 0; i < 6; ++i) {
         owners.push_back(std::make_unique<QObject>());
-        abandoned.push_back(std::make_unique<HttpTransfer>(HttpRequest::Get(server.Url("/silent"))));
-        abandoned.back()->EndWith(owners.back().get());
+        abandoned.push_back(
+            std::make_unique<HttpTransfer>(HttpRequest::Get(server.Url("/silent")), owners.back().get()));
     }
     ASSERT_TRUE(WaitUntil([&] { return server.requests.size() == 6; })) << "six connections carry six requests";
     owners.clear();
@@ -341,6 +341,26 @@ TEST(Http, RequestsWhoseOwnerIsGoneHoldNoConnection) {
     const HttpResult seventh = Fetch(HttpRequest::Get(server.Url("/seventh")));
     EXPECT_OUTCOME(seventh, HttpOutcome::Success);
     EXPECT_EQ(seventh.body, "answered");
+}
+
+// A request for nobody is answered whoever is left; one named for an owner that has gone before it is made is
+// never sent, ended unanswered at once.
+TEST(Http, ARequestForNobodyIsAnsweredAndOneForAnOwnerAlreadyGoneIsNeverSent) {
+    TestServer server([](const ReceivedRequest&, QTcpSocket& socket) { TestServer::Answer(socket, 200, "answered"); });
+    const QObject* nobody = nullptr;
+    HttpTransfer forNobody(HttpRequest::Get(server.Url("/nobody")), nobody);
+    ASSERT_TRUE(WaitUntil([&] { return forNobody.Done(); }));
+    EXPECT_FALSE(forNobody.Abandoned());
+    EXPECT_EQ(forNobody.Result().body, "answered");
+
+    auto owner = std::make_unique<QObject>();
+    const RequestOwner named(owner.get());
+    owner.reset();
+    HttpTransfer late(HttpRequest::Get(server.Url("/late")), named);
+    EXPECT_TRUE(late.Done() && late.Abandoned());
+    EXPECT_EQ(Fetch(HttpRequest::Get(server.Url("/after"))).body, "answered");
+    ASSERT_EQ(server.requests.size(), 2u);
+    EXPECT_EQ(server.requests.back().path, "/after") << "the request of the owner gone never went out";
 }
 
 // `plain` compressed into `stream` as one block, ended as `flush` asks.

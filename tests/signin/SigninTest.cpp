@@ -180,7 +180,7 @@ TEST_F(SigninTest, AGuestRefusalOfAnySizeLeavesOneBoundedLogLine) {
     ASSERT_TRUE(StepUntil([&] { return !welcome->isGuestLoginRequestInProgress; }));
     EXPECT_EQ(Logged("Guest login failed: {\"message\":\"xxx"), 1);
     EXPECT_EQ(Logged(QStringLiteral("(%1 more characters)").arg(20 + refusal.size() - Log::LongestLine)), 1);
-    for (const QString& line : std::as_const(log))
+    for (const QString& line : log.Lines())
         EXPECT_LE(line.size(), Log::LongestLine + 40) << line.left(80).toStdString();
     EXPECT_EQ(engine->ActiveSceneName(), "Welcome");
     EXPECT_TRUE(welcome->playAsGuestButton->Interactable());

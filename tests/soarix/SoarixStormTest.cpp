@@ -147,7 +147,7 @@ TEST_F(SoarixStorm, TheTableOutlivesAStormOfEventsAnswersAndTapsAndThenPlaysARou
         }
         // A round number that is no whole number drops its event on purpose; nothing else may throw.
         const QStringList failures =
-            HandlerFailures(log).filter(QRegularExpression(QStringLiteral("^(?!.*\"roundNumber\")")));
+            HandlerFailures(log.Lines()).filter(QRegularExpression(QStringLiteral("^(?!.*\"roundNumber\")")));
         EXPECT_EQ(failures, QStringList()) << "seed " << seed;
 
         // A calm spell: every request answered as a sound server would, the menu and any message closed.

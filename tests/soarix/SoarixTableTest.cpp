@@ -1,6 +1,7 @@
 #include "SoarixTable.h"
 
 #include "common/CommonRulesPopup.h"
+#include "soarix/SoarixAPIService.h"
 #include "soarix/SoarixHistoryPanel.h"
 #include "soarix/SoarixRules.h"
 
@@ -590,6 +591,8 @@ TEST_F(SoarixTable, ARoundHistoryThatNeverComesEndsInItsFailure) {
 // Six visits whose round history the server never answers: each request ends as its table closes, and frees
 // its connection, so the next visit's history still reaches the server.
 TEST_F(SoarixTable, LeavingTheTableClosesTheRequestsNobodyWaitsFor) {
+    const LongRequests longer;
+    SoarixAPIService::Instance()->timeoutSeconds = LongRequests::Seconds;  // only leaving may free a connection
     std::vector<QPointer<QTcpSocket>> held;
     for (int visit = 2; visit <= 8; ++visit) {
         Load("Dashboard");

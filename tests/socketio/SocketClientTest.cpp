@@ -339,6 +339,25 @@ TEST_F(SocketClientTest, KeepsTheServersPingFiguresWithinBounds) {
     }
 }
 
+// A send that a server leaves unanswered as it falls silent, made a second before its last answer: the link ends
+// when the silence has lasted its limit ("ping timeout"), not at the send's own time-out, which counts from before
+// that answer.
+TEST_F(SocketClientTest, ASendThatASilentServerNeverAnswersEndsTheLinkAtItsSilence) {
+    SocketPeer server;
+    ASSERT_TRUE(
+        server.Start({"--ping-timeout", "60000", "--announce", R"("pingInterval":1000,"pingTimeout":1000)"}).isEmpty());
+    auto client = MakeClient({"polled"});
+    ASSERT_TRUE(Connect(*client, server));
+    const Pending holding = client->Emit("hold-posts", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return holding->Done(); }));
+    const Pending unanswered = client->Emit("answer-polls", nullptr);  // acted on, never answered
+    ASSERT_TRUE(StepUntil([&] { return heard.contains("polled [5]"); })) << heard.join(", ").toStdString();
+    server.Pause();  // silent from its last answer on, a second after the send
+    ASSERT_TRUE(StepUntil([&] { return heard.size() == 7; }, 20)) << heard.join(", ").toStdString();
+    EXPECT_EQ(heard.back(), "disconnected: ping timeout");
+    EXPECT_FALSE(unanswered->Succeeded());
+}
+
 TEST_F(SocketClientTest, LeavesBySendingItsQueueThenTheDisconnectWithoutBlocking) {
     auto client = MakeClient();
     ASSERT_TRUE(Connect(*client, peer));
@@ -350,20 +369,28 @@ TEST_F(SocketClientTest, LeavesBySendingItsQueueThenTheDisconnectWithoutBlocking
     ASSERT_TRUE(StepUntil([&] { return peer.Lines().contains("closed transport close"); }));
     EXPECT_EQ(peer.Lines(), QStringList({"disconnect client namespace disconnect", "closed transport close"}));
 
-    // Disposed of at once: what was started still leaves, in order, and the frame goes on.
-    auto second = MakeClient();
-    ASSERT_TRUE(Connect(*second, peer));
-    const qsizetype before = peer.Lines().size();
-    const double start = ThreadMs();
-    for (int i = 1; i <= 3; ++i)
-        second->Emit("note", i);
-    second->Disconnect();
-    second.reset();
-    EXPECT_LT(ThreadMs() - start, 16.0 / 4) << "ms, a quarter of a 60 Hz frame at most";
-    ASSERT_TRUE(StepUntil([&] { return peer.Lines().size() == before + 5; }));
-    const QStringList left = peer.Lines().mid(before);
-    EXPECT_EQ(left, QStringList({"note 1", "note 2", "note 3", "disconnect client namespace disconnect",
-                                 "closed transport close"}));
+    // Disposed of at once: what was started still leaves, in order, and the frame goes on. The window waits for
+    // the main thread by the wall clock, a wait for the network included: the fastest of five disposals stays
+    // within a quarter of a frame (another process may have the core during one of them, not during all five).
+    double fastest = 1e9;  // ms
+    for (int trial = 1; trial <= 5; ++trial) {
+        SCOPED_TRACE(trial);
+        auto second = MakeClient();
+        ASSERT_TRUE(Connect(*second, peer));
+        const qsizetype before = peer.Lines().size();
+        QElapsedTimer wall;
+        wall.start();
+        for (int i = 1; i <= 3; ++i)
+            second->Emit("note", i);
+        second->Disconnect();
+        second.reset();
+        fastest = std::min(fastest, double(wall.nsecsElapsed()) / 1e6);
+        ASSERT_TRUE(StepUntil([&] { return peer.Lines().size() == before + 5; }));
+        const QStringList left = peer.Lines().mid(before);
+        EXPECT_EQ(left, QStringList({"note 1", "note 2", "note 3", "disconnect client namespace disconnect",
+                                     "closed transport close"}));
+    }
+    EXPECT_LT(fastest, 16.0 / 4) << "ms, a quarter of a 60 Hz frame at most";
 }
 
 // An answer without end, to a poll, a post or the handshake, ends the connection while it arrives, as a transport

@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "platform/socketio/SocketClient.h"
 #include "platform/socketio/SocketProtocol.h"
 #include "support/ManyKeys.h"
 
@@ -173,6 +174,32 @@ TEST(SocketProtocol, ReadsTheHandshakeAndTheRefusalText) {
     EXPECT_EQ(RefusalText(R"({"message":"bad token"})"), "bad token");
     EXPECT_EQ(RefusalText(R"("bad token")"), "bad token");
     EXPECT_EQ(RefusalText(""), "The server refused the connection");
+}
+
+// A server's ping figures, with the client's own bounds: figures that real servers announce, up to a few
+// minutes, are kept as they are; only a figure beyond any such server's is brought down.
+TEST(SocketProtocol, KeepsPingFiguresOfUpToAFewMinutesAndBoundsTheRest) {
+    constexpr qint64 minute = 60000;
+    const qint64 longest = SocketOptions{}.longestPing.count();
+    const struct {
+        qint64 interval, timeout;  // announced, ms
+        qint64 keptInterval, keptTimeout;
+    } cases[] = {
+        {25000, 20000, 25000, 20000},            // the usual figures
+        {2 * minute, 20000, 2 * minute, 20000},  // a server that pings every two minutes
+        {4 * minute, 2 * minute, 4 * minute, 2 * minute},
+        {1, 1, ShortestPing, ShortestPing},  // a slow poll is no lost link
+        {9223372036854775807, 1000000000000, longest, longest},
+    };
+    for (const auto& c : cases) {
+        Handshake announced;
+        announced.pingInterval = c.interval;
+        announced.pingTimeout = c.timeout;
+        const Handshake kept = WithPingWithin(announced, longest);
+        EXPECT_EQ(kept.pingInterval, c.keptInterval) << c.interval;
+        EXPECT_EQ(kept.pingTimeout, c.keptTimeout) << c.timeout;
+    }
+    EXPECT_LE(longest, 10 * minute) << "a server that announces an endless interval is still found gone";
 }
 
 }  // namespace

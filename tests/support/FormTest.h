@@ -68,9 +68,7 @@ protected:
     }
     static QString TextOf(const Label* label) { return label ? label->Text() : QStringLiteral("<no label>"); }
 
-    bool LoggedAnywhere(const QString& secret) const {
-        return std::any_of(log.begin(), log.end(), [&](const QString& line) { return line.contains(secret); });
-    }
+    bool LoggedAnywhere(const QString& secret) const { return log.Count(secret) > 0; }
 
     FakeDevice phone;
     std::map<QByteArray, std::pair<int, QByteArray>> answers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TestServer.h"
+#include "support/LogRecord.h"
 #include "support/QuickTest.h"
 
 #include "base/Log.h"
@@ -16,6 +17,20 @@
 
 #include <algorithm>
 #include <memory>
+
+// While it lives, a request may wait up to ten minutes: longer than any test waits, so that in a test of what
+// ends a request nothing but the cause under test can end it (a client's own time-out is set with its setting).
+class LongRequests {
+public:
+    static constexpr int Seconds = 600;
+    LongRequests() { HttpRequest::SetLongestTimeoutMs(Seconds * 1000); }
+    ~LongRequests() { HttpRequest::SetLongestTimeoutMs(previous); }
+    LongRequests(const LongRequests&) = delete;
+    LongRequests& operator=(const LongRequests&) = delete;
+
+private:
+    int previous = HttpRequest::LongestTimeoutMs();
+};
 
 // The app's own scenes on a real store and device, with the REST base pointed at a server on loopback.
 // The scenes a test leaves the app for are plain stand-ins, so that each test sees its own scene alone.
@@ -74,9 +89,7 @@ protected:
         Step();
     }
 
-    int Logged(const QString& words) const {
-        return int(std::count_if(log.begin(), log.end(), [&](const QString& line) { return line.contains(words); }));
-    }
+    int Logged(const QString& words) const { return log.Count(words); }
 
     template <class T>
     T* Find() const {
@@ -92,6 +105,6 @@ protected:
     }
 
     TestServer server;
-    QStringList log;
+    LogRecord log;
     std::unique_ptr<Device> device;
 };

@@ -10,7 +10,9 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -46,17 +48,33 @@ int main(int argc, char** argv) {
     });
     QObject::connect(&driver, &Driver::QuitRequested, &app, &QGuiApplication::quit, Qt::QueuedConnection);
 
-    // Standard input is read on a thread of its own; each line runs on the main thread.
-    std::thread reader([&driver] {
+    // Standard input is read on a thread of its own; each line runs on the main thread. The reader hands lines to
+    // the driver only while it lives: a line that comes after the quit finds the hand-over closed.
+    struct HandOver {
+        std::mutex mutex;
+        bool open = true;
+    };
+    static auto* handOver = new HandOver;  // never destroyed: the detached reader may outlive main()
+    const auto hand = [](const std::function<void()>& post) {
+        const std::lock_guard lock(handOver->mutex);
+        if (handOver->open)
+            post();
+    };
+    std::thread reader([hand, &driver] {
         std::string line;
         while (std::getline(std::cin, line)) {
             const QString command = QString::fromStdString(line);
-            QMetaObject::invokeMethod(
-                &driver, [&driver, command] { driver.Run(command); }, Qt::QueuedConnection);
+            hand([&driver, &command] {
+                QMetaObject::invokeMethod(
+                    &driver, [&driver, command] { driver.Run(command); }, Qt::QueuedConnection);
+            });
         }
         // The end of input quits once every command before it has answered.
-        QMetaObject::invokeMethod(&driver, &Driver::Finish, Qt::QueuedConnection);
+        hand([&driver] { QMetaObject::invokeMethod(&driver, &Driver::Finish, Qt::QueuedConnection); });
     });
     reader.detach();
-    return QGuiApplication::exec();
+    const int exitCode = QGuiApplication::exec();
+    const std::lock_guard lock(handOver->mutex);
+    handOver->open = false;
+    return exitCode;
 }

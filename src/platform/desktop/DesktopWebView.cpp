@@ -14,13 +14,23 @@ namespace {
 // Qt WebView's own load states.
 enum LoadStatus { LoadStarted = 0, LoadStopped = 1, LoadSucceeded = 2, LoadFailed = 3 };
 
-// The view, with its load requests handed on as plain values.
+// The view, with its load requests handed on as plain values. Qt WebView tells of every change of the address, a
+// page's own history.pushState and a fragment included, and names the address of the moment when a load ends;
+// the browser item inside it, once the view has made it, tells of each navigation that loads a document: the
+// first, each link, form and redirect. Only those start a page.
 constexpr char ViewSource[] = R"(import QtQuick
 import QtWebView
 WebView {
     id: view
     signal loadReport(string url, int status, string error)
+    signal navigationReport(string url, bool mainFrame)
+    property QtObject browser: null
     onLoadingChanged: (request) => view.loadReport(request.url, request.status, request.errorString)
+    property Connections navigations: Connections {
+        target: view.browser
+        ignoreUnknownSignals: true
+        function onNavigationRequested(request) { view.navigationReport(request.url, request.isMainFrame) }
+    }
 }
 )";
 
@@ -79,8 +89,8 @@ DesktopWebView::DesktopWebView(QQuickItem* owner, QQuickItem* view, WebViewCallb
         connect(parent, &QQuickItem::heightChanged, this, &DesktopWebView::Fit);
     }
     connect(view, SIGNAL(titleChanged()), this, SLOT(OnTitleChanged()));
-    connect(view, SIGNAL(urlChanged()), this, SLOT(OnUrlChanged()));
     connect(view, SIGNAL(loadReport(QString, int, QString)), this, SLOT(OnLoad(QString, int, QString)));
+    connect(view, SIGNAL(navigationReport(QString, bool)), this, SLOT(OnNavigation(QString, bool)));
     Fit();
 }
 
@@ -101,7 +111,21 @@ bool DesktopWebView::Open(const QUrl& url) {
     if (!view)
         return false;
     view->setProperty("url", url);
+    WatchNavigations();
     return true;
+}
+
+// The browser item is made with the view's first address; its navigations are asked for before any is sent.
+void DesktopWebView::WatchNavigations() {
+    if (!view || view->property("browser").value<QObject*>())
+        return;
+    for (QQuickItem* child : view->childItems()) {
+        if (child->metaObject()->indexOfSignal("navigationRequested(QWebEngineNavigationRequest*)") >= 0) {
+            view->setProperty("browser", QVariant::fromValue<QObject*>(child));
+            return;
+        }
+    }
+    Log::Warning(QStringLiteral("The web view tells of no navigation: a page starts only when it is loaded"));
 }
 
 void DesktopWebView::EvaluateJavaScript(const QString& script) {
@@ -147,11 +171,11 @@ void DesktopWebView::OnTitleChanged() {
     Guarded("web view message", [this, text] { callbacks.onMessage(text); });
 }
 
-// After a redirect Qt WebView still names the old address in its load start; the address change names the new.
-void DesktopWebView::OnUrlChanged() {
-    const QUrl url = view ? view->property("url").toUrl() : QUrl();
-    if (!url.isEmpty())
-        Started(url.toString());
+// A document on its way: the first address, a link, a form, or where a redirect leads (the load start still names
+// the address before the redirect).
+void DesktopWebView::OnNavigation(const QString& url, bool mainFrame) {
+    if (mainFrame)
+        Started(url);
 }
 
 void DesktopWebView::Started(const QString& url) {
@@ -162,11 +186,16 @@ void DesktopWebView::Started(const QString& url) {
         Guarded("web view page started", [this, url] { callbacks.onPageStarted(url); });
 }
 
-void DesktopWebView::OnLoad(const QString& url, int status, const QString& error) {
+void DesktopWebView::OnLoad(const QString& reported, int status, const QString& error) {
+    if (status == LoadStarted) {
+        Started(reported);
+        return;
+    }
+    // The page is the document that the load fetched, whatever address its script has given itself since.
+    // Without the browser's navigations, the start names the address before a redirect: the end's is the better.
+    const bool watching = view && view->property("browser").value<QObject*>();
+    const QString url = watching && !lastStarted.isEmpty() ? lastStarted : reported;
     switch (status) {
-        case LoadStarted:
-            Started(url);
-            return;
         case LoadStopped:
             lastStarted.clear();
             return;

@@ -25,16 +25,17 @@ public:
 
 private slots:
     void OnTitleChanged();
-    void OnUrlChanged();
-    void OnLoad(const QString& url, int status, const QString& error);
+    void OnNavigation(const QString& url, bool mainFrame);
+    void OnLoad(const QString& reported, int status, const QString& error);
 
 private:
     void Fit();
+    void WatchNavigations();
     void Started(const QString& url);
     static void Guarded(const char* what, const std::function<void()>& call);
 
     QPointer<QQuickItem> view;
     WebViewCallbacks callbacks;
     QMargins margins;
-    QString lastStarted;  // page-started is raised once per address of a load
+    QString lastStarted;  // the address of the load under way, for which page-started was raised
 };

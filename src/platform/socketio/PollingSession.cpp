@@ -21,8 +21,6 @@ using namespace SocketProtocol;
 namespace {
 
 constexpr int RetireGrace = 2000;  // ms that a disposed client's disconnect may still take to leave
-// ms that each ping figure of a handshake is taken for at least: less would take a slow poll for a lost link.
-constexpr qint64 ShortestPing = 500;
 
 QString Preview(QByteArrayView bytes) {
     constexpr qsizetype Most = 120;
@@ -228,9 +226,7 @@ void PollingSession::OnHandshake(QNetworkReply* reply, const QByteArray& body) {
         handshake = ReadHandshake(packets.front().sliced(1));
     if (handshake.sid.isEmpty())
         return FailAttempt(QStringLiteral("The server's handshake could not be read: ") + Preview(body));
-    const qint64 longest = std::max(ShortestPing, qint64(options.longestPing.count()));
-    handshake.pingInterval = std::clamp(handshake.pingInterval, ShortestPing, longest);
-    handshake.pingTimeout = std::clamp(handshake.pingTimeout, ShortestPing, longest);
+    handshake = WithPingWithin(handshake, options.longestPing.count());
 
     state = State::Joining;
     silenceTimer.start(SilenceLimit());

@@ -26,8 +26,9 @@ struct SocketOptions {
     nlohmann::ordered_json auth = nlohmann::ordered_json::object();  // sent with the connect, never logged
     std::chrono::milliseconds connectTimeout{30000};                 // from Connect until the server accepts
     // The most that the server's pingInterval, and its pingTimeout, are taken for: a server that announces more
-    // is still found gone within twice this after it falls silent.
-    std::chrono::milliseconds longestPing{60000};
+    // is still found gone within twice this after it falls silent. Servers that ping rarely, to spare their
+    // clients' batteries, announce a minute or two; five minutes honours them all.
+    std::chrono::milliseconds longestPing{std::chrono::minutes(5)};
 };
 
 // A network step that a routine can await (`co_await WaitFor(*step)`). It finishes on the client's thread and

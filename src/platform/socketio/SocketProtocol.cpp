@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -309,6 +310,13 @@ Handshake ReadHandshake(const QByteArray& json) {
     handshake.pingTimeout = positive("pingTimeout", handshake.pingTimeout);
     handshake.maxPayload = positive("maxPayload", handshake.maxPayload);
     handshake.sid = QString::fromStdString(open["sid"].get<std::string>());
+    return handshake;
+}
+
+Handshake WithPingWithin(Handshake handshake, qint64 longest) {
+    longest = std::max(ShortestPing, longest);
+    handshake.pingInterval = std::clamp(handshake.pingInterval, ShortestPing, longest);
+    handshake.pingTimeout = std::clamp(handshake.pingTimeout, ShortestPing, longest);
     return handshake;
 }
 

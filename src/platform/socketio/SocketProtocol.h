@@ -45,6 +45,12 @@ struct Handshake {
     qint64 maxPayload = 1000000;  // bytes of one request body that the server accepts
 };
 
+// ms that each ping figure of a handshake is taken for at least: less would take a slow poll for a lost link.
+constexpr qint64 ShortestPing = 500;
+
+// The handshake with each ping figure brought within ShortestPing and `longest` ms; the rest as announced.
+Handshake WithPingWithin(Handshake handshake, qint64 longest);
+
 // One Socket.IO packet, read from the body of a message packet.
 struct Packet {
     Kind kind = Kind::Event;

@@ -11,6 +11,9 @@ const http = require("node:http");
 const { Server } = require("socket.io");
 
 const GoodToken = "good-token";
+// Accepted like the good token, and then the connection is ended at once with a DISCONNECT: a server that takes
+// a link in and drops it as it opens.
+const DroppedToken = "dropped-token";
 
 function Option(name, fallback) {
     const at = process.argv.indexOf(name);
@@ -22,7 +25,8 @@ const server = http.createServer((request, response) => response.writeHead(404).
 const io = new Server(server, {
     transports: ["polling"],
     pingInterval: 500,   // ms: short, so that a silent server is noticed within a second
-    pingTimeout: 500,
+    // ms that it waits for a pong; `--ping-timeout N` waits longer, for a client whose pongs are held up
+    pingTimeout: Number(Option("--ping-timeout", "500")),
     maxHttpBufferSize: 16384,  // bytes of one request body, announced to the client as maxPayload
 });
 
@@ -40,14 +44,33 @@ if (announced !== null) {
     };
 }
 
+// Once a client emits "hold-posts", every later POST is read and acted on but never answered, as by a server
+// that falls silent with a client's send on its way. The requests' handler is wrapped once the engine has
+// put its own in place.
+let holdingPosts = false;
+const handlers = server.listeners("request");
+server.removeAllListeners("request");
+server.on("request", (request, response) => {
+    if (holdingPosts && request.method === "POST") {
+        response.writeHead = () => response;
+        response.end = () => response;
+    }
+    for (const handler of handlers)
+        handler.call(server, request, response);
+});
+
 io.use((socket, next) => {
     const token = socket.handshake.auth.token;
-    if (token === GoodToken)
+    if (token === GoodToken || token === DroppedToken)
         return next();
     next(new Error(`bad token ${JSON.stringify(token ?? null)}`));
 });
 
 io.on("connection", (socket) => {
+    if (socket.handshake.auth.token === DroppedToken) {
+        console.log("dropped at once");
+        return socket.disconnect();
+    }
     let largestBatch = 0;
     socket.conn.on("flush", (packets) => { largestBatch = Math.max(largestBatch, packets.length); });
 
@@ -81,6 +104,12 @@ io.on("connection", (socket) => {
     socket.on("kick-room", (room) => io.in(room).disconnectSockets(true));
 
     socket.on("note", (value) => console.log(`note ${JSON.stringify(value)}`));
+    socket.on("hold-posts", () => { holdingPosts = true; });
+    // Answered by polls for a second after the send that carried it: five events, 0.2 s apart.
+    socket.on("answer-polls", () => {
+        for (let i = 1; i <= 5; ++i)
+            setTimeout(() => socket.emit("polled", i), 200 * i);
+    });
     socket.on("kick", () => socket.disconnect(true));
     socket.on("disconnect", (reason) => console.log(`disconnect ${reason}`));
     socket.conn.on("close", (reason) => console.log(`closed ${reason}`));
