@@ -16,7 +16,7 @@ SceneObject* ChipFlight::PlayerHolder(BetSide side) const {
 
 void ChipFlight::ClearHolders() {
     foldedBets.clear();
-    ++clears;
+    ++roundsCleared;
     for (SceneObject* holder :
          {dragonChipContainer.data(), tieChipContainer.data(), tigerChipContainer.data(), vipDragonChipContainer.data(),
           vipTieChipContainer.data(), vipTigerChipContainer.data()}) {

@@ -68,7 +68,8 @@ public:
     // chips still drawn (UnfoldRoom); none without room.
     SceneObject* UnfoldChip(SceneObject* holder, const RemoteTag& bet);
     int UnfoldRoom() const;
-    int Clears() const { return clears; }  // rounds cleared so far
+    // Counts the rounds whose chips ClearHolders has taken off: a change tells a routine that its round is over.
+    int RoundsCleared() const { return roundsCleared; }
 
 private:
     // Another player's chip reuses a spare, the others come from the template.
@@ -85,5 +86,5 @@ private:
     std::vector<QPointer<SceneObject>> spareChips;                    // lifted, hidden, waiting for a bet
     std::map<const SceneObject*, std::vector<RemoteTag>> foldedBets;  // by holder, oldest first, until cleared
     std::vector<QPointer<SceneObject>> unfoldedChips;                 // laid again for a winner, until gone
-    int clears = 0;
+    int roundsCleared = 0;
 };

@@ -457,13 +457,13 @@ Routine OtherPlayers::ReturnRemoteWinningChipsAfterDelay(DragonTigerBetResultPay
         Spawn(AnimateRemoteWinningChipToProfile(chip, place));
         co_await WaitSeconds(0.05, TimeBase::Unscaled);
     }
-    const int round = flight.Clears();
+    const int round = flight.RoundsCleared();
     const std::function<bool()> roomOrOver = [&] {
-        return !place || !holder || flight.Clears() != round || flight.UnfoldRoom() > 0;
+        return !place || !holder || flight.RoundsCleared() != round || flight.UnfoldRoom() > 0;
     };
     for (const ChipFlight::RemoteTag& bet : folded) {
         co_await Until(roomOrOver);
-        if (!place || !holder || flight.Clears() != round)
+        if (!place || !holder || flight.RoundsCleared() != round)
             co_return;
         QPointer<SceneObject> chip = flight.UnfoldChip(holder, bet);
         if (!chip)
