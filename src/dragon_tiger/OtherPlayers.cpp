@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -273,24 +274,31 @@ void OtherPlayers::HandleDragonTigerBetResult(const DragonTigerBetResultPayload*
 
 Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, DragonTigerBetResultPayload result,
                                              bool won) {
+    if (!place || !Layer() || !playerResultTextTemplate)
+        co_return;
+    // A second result over the same place floats a line above the first, in the lowest line free, so that each
+    // can be read; with every line taken it waits its turn behind those that came before it.
+    const int turn = nextResultTurn++;
+    waitingResults.push_back({place, turn});
+    const std::function<bool()> lineFree = [this, place, turn] {
+        if (!place)
+            return true;
+        const auto first =
+            std::find_if(waitingResults.begin(), waitingResults.end(),
+                         [&place](const WaitingResult& waiting) { return waiting.place == place.data(); });
+        return first->turn == turn && FreeResultLine(place) < std::max(1, resultLinesPerPlace);
+    };
+    co_await Until(lineFree);
+    std::erase_if(waitingResults, [turn](const WaitingResult& waiting) { return waiting.turn == turn; });
     QPointer<SceneObject> layer = Layer();
-    if (!place || !layer || !playerResultTextTemplate)
+    if (!place || !layer)
         co_return;
     Spawn(PlayPlayerResultGlow(place, won));
     QPointer<Label> text = qobject_cast<Label*>(Engine::Current()->Instantiate(playerResultTextTemplate, layer));
     if (!text)
         co_return;
     const DestroyOnExit made(text);
-    // A second result over the same place floats a line above the first, in the lowest line free, so that each
-    // can be read.
-    int line = 0;
-    const auto taken = [&](int wanted) {
-        return std::any_of(resultTexts.begin(), resultTexts.end(), [&](const ResultText& shown) {
-            return shown.place == place.data() && !shown.text.isNull() && shown.line == wanted;
-        });
-    };
-    while (taken(line))
-        ++line;
+    const int line = FreeResultLine(place);
     resultTexts.push_back({place, text, line});
     text->SetActive(true);
     text->SetText(won ? FormatNumber(result.winAmount, "#,0.##")
@@ -346,6 +354,18 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
             break;
         co_await NextFrame();
     }
+}
+
+int OtherPlayers::FreeResultLine(const SceneObject* place) const {
+    int line = 0;
+    const auto taken = [&](int wanted) {
+        return std::any_of(resultTexts.begin(), resultTexts.end(), [&](const ResultText& shown) {
+            return shown.place == place && !shown.text.isNull() && shown.line == wanted;
+        });
+    };
+    while (taken(line))
+        ++line;
+    return line;
 }
 
 QUrl OtherPlayers::GetPlayerResultGlowSprite() {

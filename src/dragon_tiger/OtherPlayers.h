@@ -51,6 +51,9 @@ class OtherPlayers : public TablePart {
     // Results of the crowd floating over its panel at once at the most; more would only pile up unread over the
     // same spot, and a crowd's thousands, made in one frame, would stall the table. A seat shows each of its own.
     SCENE_VALUE(int, maximumResultsPerPlace, 2)
+    // Lines of results over one place at once. The player's and a seat's own results past them wait for a line
+    // to free and show in turn, so that none climbs over the seat next to the place.
+    SCENE_VALUE(int, resultLinesPerPlace, 3)
 
 public:
     std::array<VipPlayerSeatUI*, 6> Seats() const;
@@ -86,7 +89,15 @@ private:
         QPointer<Label> text;
         int line;  // lines above the first at its place
     };
+    // The lowest line over `place` that no result shows on.
+    int FreeResultLine(const SceneObject* place) const;
     std::vector<ResultText> resultTexts;
+    struct WaitingResult {
+        const SceneObject* place;
+        int turn;
+    };
+    std::vector<WaitingResult> waitingResults;  // in the order the results came
+    int nextResultTurn = 0;
     RoutineHandle otherPlayerMovementRoutine;
     QPointF otherPlayersRestPosition;
     bool otherPlayersRestKnown = false;
