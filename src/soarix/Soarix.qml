@@ -581,6 +581,7 @@ SceneObject {
                 id: roadScroll
                 name: "RoadScroll"
                 vertical: false
+                wholeEntries: true
                 fill: true
                 size: Qt.size(-24, -24)
                 SceneObject {

@@ -1,6 +1,7 @@
 #include "SoarixTable.h"
 
 #include "soarix/SoarixRules.h"
+#include "support/Clipped.h"
 
 #include <cmath>
 
@@ -126,6 +127,35 @@ TEST_F(SoarixTable, TheStripShowsWholeEntriesWithWholeFigures) {
         }
         EXPECT_GE(whole, int(view.width() / 130)) << "the strip is full, " << width << " wide";
         EXPECT_EQ(table->history.historyItems.back()->opacity(), 1) << "the newest shows";
+    }
+}
+
+// The road grid opens on its latest column and shows whole cells only: no half circle at its left edge, no
+// sliver of a column at its right, at 16:9 and wider.
+TEST_F(SoarixTable, TheRoadGridShowsWholeCellsOnly) {
+    int index = 0;
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        // A new column at every change of kind: twenty columns, and empty ones right of the latest; then sixty.
+        for (int i = 0; i < (width == 1280 ? 30 : 60); ++i)
+            table->history.AddRoundResult(QStringLiteral("g%1").arg(index++), i % 3 ? 1.5 : 2.5);
+        Tap(table->history.fullHistoryButton);
+        Step(1.0 / 60, 3);
+        SoarixHistoryPanel* road = table->history.historyPanelController;
+        ASSERT_TRUE(road->historyPanel->ActiveInHierarchy());
+        std::vector<SceneObject*> cells;
+        for (int i = 0; i < road->CellCount(); ++i)
+            if (SceneObject* cell = road->Cell(i); cell && cell->ActiveInHierarchy())
+                cells.push_back(cell);
+        const CutEntries found = FindCutEntries(cells);
+        EXPECT_EQ(found.cut, std::vector<std::string>()) << width << " wide";
+        EXPECT_GE(found.whole, 5 * 15) << "the grid is full, " << width << " wide";
+        const Soarix::RoadResult latest = Soarix::BuildRoad(road->History(), road->rowCount).back();
+        SceneObject* last = road->Cell(latest.row + latest.column * road->rowCount);
+        EXPECT_EQ(FindCutEntries(std::vector<SceneObject*>{last}).whole, 1) << "the latest shows, " << width << " wide";
+        road->CloseHistory();
+        Step(1.0 / 60, 2);
     }
 }
 
