@@ -179,9 +179,10 @@ SceneObject {
             SoarixGraphGraphic { id: graph; name: "Graph"; graphHeightPadding: 0.78 }
         }
 
-        // The time axis, under the plot: the six labels stand at 0 to 10 s of the plot's width, each placed from
-        // the axis's left edge, so that the table slides them by their positions in flight. In flight a seventh
-        // comes in from under the frame's right edge, which clips it.
+        // The time axis, under the plot: six labels from 0 to 10 s, each placed from the axis's left edge, so
+        // that the table slides them by their positions in flight. The 10 s label stands at 80 % of the width, short
+        // of the curve's 10 s at 90 %, so that the seventh, which shows up to a step past the 10 s place in
+        // flight, fits whole inside the frame.
         SceneObject {
             name: "XAxisClip"
             anchorMin: Qt.point(0, 0)
@@ -199,11 +200,11 @@ SceneObject {
                 position: Qt.point(224 - 180, 0)
                 size: Qt.size(-(224 - 180) - (28 - 4), 0)
                 TimeLabel { id: x0; text: "0s"; share: 0 }
-                TimeLabel { id: x2; text: "2s"; share: 0.18 }
-                TimeLabel { id: x4; text: "4s"; share: 0.36 }
-                TimeLabel { id: x6; text: "6s"; share: 0.54 }
-                TimeLabel { id: x8; text: "8s"; share: 0.72 }
-                TimeLabel { id: x10; text: "10s"; share: 0.9 }
+                TimeLabel { id: x2; text: "2s"; share: 0.16 }
+                TimeLabel { id: x4; text: "4s"; share: 0.32 }
+                TimeLabel { id: x6; text: "6s"; share: 0.48 }
+                TimeLabel { id: x8; text: "8s"; share: 0.64 }
+                TimeLabel { id: x10; text: "10s"; share: 0.8 }
             }
         }
 

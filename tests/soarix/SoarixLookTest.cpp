@@ -95,6 +95,38 @@ TEST_F(SoarixTable, ThePlaneFliesClearOfTheMultiplier) {
     }
 }
 
+// Through a flight to 100.00x every time label that shows, the one that comes in past 10 s included, shows
+// whole: none is cut by the axis's edge, at 16:9 and wider.
+TEST_F(SoarixTable, EveryTimeLabelShowsWhole) {
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        const QString round = QStringLiteral("t%1").arg(width);
+        Betting(round);
+        TakeOff(round);
+        std::string firstCut;
+        int cameIn = 0;  // frames in which a label stood past the 10 s place
+        const double last = table->axes.time10Text->WindowRect().center().x();
+        for (double seconds = 1.0 / 60; seconds < std::log(100.0) / Soarix::Growth && firstCut.empty();
+             seconds += 1.0 / 60) {
+            Fly(round, std::exp(Soarix::Growth * seconds), seconds);
+            std::vector<Label*> shown;
+            for (Label* label : table->axes.xAxisTexts)
+                if (label && label->ActiveInHierarchy())
+                    shown.push_back(label);
+            for (const Label* label : shown)
+                cameIn += label->WindowRect().center().x() > last + 1;
+            const CutEntries found = FindCutEntries(shown);
+            if (!found.cut.empty())
+                firstCut = shown[std::stoul(found.cut.front().substr(1))]->Text().toStdString() + " at " +
+                           std::to_string(seconds) + " s";
+        }
+        EXPECT_EQ(firstCut, "") << width << " wide";
+        EXPECT_GT(cameIn, 0) << "a label stood between the 10 s place and the next step";
+        Crash(round, 100);
+    }
+}
+
 // Every entry of the strip shows its whole figure, a hundredfold crash included, and one that an edge of the
 // strip would cut is not shown at all.
 TEST_F(SoarixTable, TheStripShowsWholeEntriesWithWholeFigures) {
