@@ -269,8 +269,8 @@ SceneObject {
         // Flying: the multiplier, huge, over the open sky right of the climb: the plane rises through the
         // plot's left 30 % (it reaches 1.80x there, at 3.4 s) and then flies along the top, so the figures,
         // kept clear of its nose by a margin, never lie under it at any width. At the crash the banner carries
-        // the words high in the chart and the crash point stands under them, where the multiplier was as far as
-        // the banner fits, both above the win popup's place.
+        // the words high in the chart and the crash point stands under them, clear of the blast, both above the
+        // win popup's place.
         Figures {
             id: flyingMultiplier
             name: "FlyingMultiplier"
@@ -286,11 +286,12 @@ SceneObject {
             color: Theme.text
         }
 
-        // The plane at the curve's tip, its nose on the tip.
         // The middle of the crash's words, from the chart's middle: under the multiplier, within the frame.
         readonly property real crashCentre: Math.min(flyingMultiplier.clearLeft + flyingMultiplier.width / 2,
                                                      width - 290) - width / 2
 
+        // The plane rides just above the curve's tip, its propeller over it: the table holds the point under its
+        // nose (the pivot) a little left of and above the tip, bobbing, and tilts it with the curve.
         SceneObject {
             id: planeContainer
             name: "Plane"
@@ -307,7 +308,7 @@ SceneObject {
             SceneObject {
                 id: blast
                 name: "Blast"
-                size: Qt.size(240, 240)
+                size: Qt.size(200, 200)
                 Picture {
                     id: blastImage
                     name: "Frames"
@@ -326,11 +327,18 @@ SceneObject {
             sprite: Theme.art("soarix/flew_away")
             active: result.active
         }
+        // The crash point stands below the reach of a blast along the top of the chart; a blast lower down, at an
+        // early crash, has it stand right of the blast's reach, within the frame.
         Figures {
             id: result
+            readonly property real blastReach: blast.width * 100 / 240 + 6  // the fireball, ragged edge and all
+            readonly property real row: 9
+            readonly property bool blastBeside: blast.position.y - blastReach < row + shownHeight / 2
             name: "Result"
             active: false
-            position: Qt.point(chartArea.crashCentre, 59)
+            position: Qt.point(!blastBeside ? chartArea.crashCentre
+                                            : Math.min(Math.max(chartArea.crashCentre, blast.position.x + blastReach + shownWidth / 2),
+                                                       chartArea.width / 2 - 24 - shownWidth / 2), row)
             size: Qt.size(560, 130)
             text: ""
             firstLine: 1

@@ -127,6 +127,42 @@ TEST_F(SoarixTable, EveryTimeLabelShowsWhole) {
     }
 }
 
+// The crash point reads through its blast: the blast's fireball, where the plane was, lies clear of its figures
+// at every crash, at 16:9 and wider.
+TEST_F(SoarixTable, TheBlastLiesClearOfTheCrashPoint) {
+    const double crashes[] = {1.05, 1.3, 1.5, 1.73, 1.8, 2.0, 2.6, 3.5, 5.0, 9.09, 20, 100};
+    int index = 0;
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        for (const double crash : crashes) {
+            const QString round = QStringLiteral("b%1").arg(index++);
+            Betting(round);
+            TakeOff(round);
+            const double seconds = std::log(crash) / Soarix::Growth;
+            for (double t = 1.0 / 60; t < seconds; t += 1.0 / 60)
+                Fly(round, std::exp(Soarix::Growth * t), t);
+            Crash(round, crash);
+            Step(1.0 / 60, 2);
+            ASSERT_TRUE(table->plane.blastContainer->ActiveInHierarchy()) << crash;
+            window->grabWindow();                 // lays the characters out as a frame drawn
+            const QQuickItem* figures = nullptr;  // the shown characters, as they are drawn
+            for (const QQuickItem* child : table->round.resultText->childItems())
+                if (QByteArray(child->metaObject()->className()).contains("Column"))
+                    figures = child;
+            ASSERT_TRUE(figures);
+            const QRectF shown = figures->mapRectToScene(figures->boundingRect());
+            const QRectF blastRect = table->plane.blastContainer->WindowRect();
+            const QPointF blast = blastRect.center();
+            const double fireball = blastRect.width() * 100 / 240;  // its reach, ragged edge and all
+            const QPointF nearest(std::clamp(blast.x(), shown.left(), shown.right()),
+                                  std::clamp(blast.y(), shown.top(), shown.bottom()));
+            EXPECT_GT(std::hypot(nearest.x() - blast.x(), nearest.y() - blast.y()), fireball)
+                << table->round.resultText->Text().toStdString() << ", " << width << " wide";
+        }
+    }
+}
+
 // Every entry of the strip shows its whole figure, a hundredfold crash included, and one that an edge of the
 // strip would cut is not shown at all.
 TEST_F(SoarixTable, TheStripShowsWholeEntriesWithWholeFigures) {
