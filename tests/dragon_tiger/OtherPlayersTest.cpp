@@ -316,6 +316,40 @@ TEST_F(OtherPlayersTest, ChipsLieInsideTheirAreaAndNoChipHidesTheOddsTheStakesOr
         << "and the results over the seats";
 }
 
+// A crowd betting 200 times a second for ten seconds: every chip that has landed lies inside its bet area, at
+// every frame, at 16:9 and wider.
+TEST_F(OtherPlayersTest, UnderACrowdEveryLandedChipLiesInsideItsArea) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1", 60);
+    Seat(Players);
+    const char* sides[] = {"DRAGON", "TIE", "TIGER"};
+    int bet = 0;
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        std::string firstOut;
+        for (int frame = 0; frame < 600 && firstOut.empty(); ++frame) {
+            for (int i = 0; i < (frame % 3 ? 3 : 4); ++i, ++bet)  // 200 bets a second at 60 frames
+                OtherBet(QByteArray(R"({"userId":"p)" + QByteArray::number(bet % 50) + R"(","betAmount":)" +
+                                    QByteArray::number(bet % 2 ? 100 : 500) + R"(,"betOn":")" + sides[bet % 3] +
+                                    R"("})")
+                             .constData());
+            Step(1.0 / 60);
+            for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger}) {
+                Button* area = table->betting.BetButton(side);
+                const QRectF inside = area->mapRectToScene(area->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+                for (SceneObject* chip : table->flight.OtherPlayersHolder(side)->Children()) {
+                    const QRectF lies = chip->mapRectToScene(chip->boundingRect());
+                    if (chip->ActiveInHierarchy() && !inside.contains(lies) && firstOut.empty())
+                        firstOut = BetSideName(side).toStdString() + " chip at " + std::to_string(int(lies.x())) + "," +
+                                   std::to_string(int(lies.y())) + " in frame " + std::to_string(frame);
+                }
+            }
+        }
+        EXPECT_EQ(firstOut, "") << width << " wide";
+    }
+}
+
 TEST_F(OtherPlayersTest, EveryResultAndItsGlowAreCentredOnItsPlace) {
     ASSERT_TRUE(Sit());
     OpenBetting("r1");
