@@ -112,6 +112,19 @@ Routine ChipFlight::AnimateFlyingChip(QPointer<SceneObject> source, QPointer<Sce
         TrimHolder(holder);
 }
 
+SceneObject* ChipFlight::LayChip(SceneObject* destination, SceneObject* holder, const QUrl& sprite,
+                                 const RemoteTag& remote) {
+    if (!destination || !holder || sprite.isEmpty() || !flyingChipLayer || !flyingChipTemplate)
+        return nullptr;
+    SceneObject* chip = MakeChip(sprite, remote);
+    if (!chip)
+        return nullptr;
+    PlaceChipInsideBetArea(chip, holder, GetPlacedChipPosition(holder) + QPointF(0, placedChipYOffset));
+    table->Spawn(table->tweens.LandingBounce(destination));
+    TrimHolder(holder);
+    return chip;
+}
+
 SceneObject* ChipFlight::MakeChip(QUrl sprite, const std::optional<RemoteTag>& remote) {
     SceneObject* chip = remote ? TakeSpareChip() : nullptr;
     if (!chip) {

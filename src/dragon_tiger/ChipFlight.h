@@ -62,6 +62,9 @@ public:
     Routine AnimateFlyingChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
                               QPointer<SceneObject> holder, QUrl sprite, std::optional<RemoteTag> remote);
 
+    // Lays another player's chip in `holder` without its flight, as if it had just landed there: the area bounces.
+    SceneObject* LayChip(SceneObject* destination, SceneObject* holder, const QUrl& sprite, const RemoteTag& remote);
+
     // Takes out of `holder` the folded bets that `belongs` picks, the newest (which lay on top) first.
     std::vector<RemoteTag> TakeFoldedBets(SceneObject* holder, const std::function<bool(const RemoteTag&)>& belongs);
     // Lays a chip for a folded bet in `holder` again, tagged with it, while the bound leaves room among such

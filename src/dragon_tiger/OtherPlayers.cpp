@@ -32,6 +32,18 @@ bool WonBy(const QString& userId, const QString& betOn, const DragonTigerBetResu
            (IsBlank(betOn) || betOn.trimmed().compare(result.betOn.trimmed(), Qt::CaseInsensitive) == 0);
 }
 
+// Counts itself in a count while it lives, however the routine that holds it ends.
+class Counted {
+public:
+    explicit Counted(std::shared_ptr<int> count) : count(std::move(count)) { ++*this->count; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() { --*count; }
+
+private:
+    std::shared_ptr<int> count;
+};
+
 // The path of object names from the top, for the log.
 QString PathOf(const SceneObject* object) {
     QStringList names;
@@ -173,10 +185,11 @@ Routine OtherPlayers::PlayRemoteBetSequence(QString userId, BetSide side, int am
         if (!source)
             co_return;
     }
-    PlayRemotePlayerBetAnimation(source, side, amount, userId);
+    PlayRemotePlayerBetAnimation(source, side, amount, userId, seated);
 }
 
-void OtherPlayers::PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId) {
+void OtherPlayers::PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId,
+                                                bool seated) {
     if (amount <= 0 || !source)
         return;
     Button* destination = table->betting.BetButton(side);
@@ -186,8 +199,21 @@ void OtherPlayers::PlayRemotePlayerBetAnimation(SceneObject* source, BetSide sid
     const QUrl sprite = table->chips.GetChipSpriteForAmount(amount);  // logs an amount without a chip
     if (sprite.isEmpty())
         return;
-    Spawn(table->flight.AnimateFlyingChip(source, destination, holder, sprite,
-                                          ChipFlight::RemoteTag{userId, amount, BetSelection(side)}));
+    ChipFlight::RemoteTag tag{userId, amount, BetSelection(side)};
+    if (seated)
+        return Spawn(table->flight.AnimateFlyingChip(source, destination, holder, sprite, std::move(tag)));
+    if (*crowdChipsInFlight >= std::max(0, maximumCrowdChipsInFlight)) {
+        table->flight.LayChip(destination, holder, sprite, tag);
+        return;
+    }
+    Spawn(FlyCrowdChip(source, destination, holder, sprite, std::move(tag)));
+}
+
+Routine OtherPlayers::FlyCrowdChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
+                                   QPointer<SceneObject> holder, QUrl sprite, ChipFlight::RemoteTag tag) {
+    const Counted flying(crowdChipsInFlight);
+    Routine flight = table->flight.AnimateFlyingChip(source, destination, holder, sprite, std::move(tag));
+    co_await flight;
 }
 
 void OtherPlayers::PlayOtherPlayerBetMovement() {

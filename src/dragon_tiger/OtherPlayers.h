@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dragon_tiger/ChipFlight.h"
 #include "dragon_tiger/DragonTigerModels.h"
 #include "dragon_tiger/DragonTigerRules.h"
 #include "dragon_tiger/TablePart.h"
@@ -14,6 +15,7 @@
 #include <QQmlComponent>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class DragonTigerRemoteChip;
@@ -37,6 +39,9 @@ class OtherPlayers : public TablePart {
     SCENE_REF(SceneObject, profileImage)                // the player's own avatar, where the own results show
     SCENE_REF(SceneObject, playerResultFlyLayer)        // the chip flight layer when unset
     SCENE_REF(QQmlComponent, playerResultTextTemplate)  // a Label
+    // Chips of the crowd in the air at once at the most: past it a bet's chip lands in its area without its flight,
+    // so that a busy room's stream from its corner stays a few chips, not a heap beside the areas and the seats.
+    SCENE_VALUE(int, maximumCrowdChipsInFlight, 8)
     SCENE_VALUE(float, otherPlayerMoveDistance, 28)
     SCENE_VALUE(float, otherPlayerMoveInDuration, 0.12f)
     SCENE_VALUE(float, otherPlayerHoldDuration, 0.25f)  // real seconds at the far point
@@ -77,7 +82,10 @@ private:
     Routine PlayRemoteBetSequence(QString userId, BetSide side, int amount);
     void PlayOtherPlayerBetMovement();
     Routine NudgePanel(QPointer<SceneObject> target, QPointF rest);
-    void PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId);
+    void PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId,
+                                      bool seated);
+    Routine FlyCrowdChip(QPointer<SceneObject> source, QPointer<SceneObject> destination, QPointer<SceneObject> holder,
+                         QUrl sprite, ChipFlight::RemoteTag tag);
     Routine AnimatePlayerBetResult(QPointer<SceneObject> place, DragonTigerBetResultPayload result, bool won);
     Routine PlayPlayerResultGlow(QPointer<SceneObject> place, bool won);
     QUrl GetPlayerResultGlowSprite();
@@ -98,6 +106,7 @@ private:
     };
     std::vector<WaitingResult> waitingResults;  // in the order the results came
     int nextResultTurn = 0;
+    std::shared_ptr<int> crowdChipsInFlight = std::make_shared<int>(0);
     RoutineHandle otherPlayerMovementRoutine;
     QPointF otherPlayersRestPosition;
     bool otherPlayersRestKnown = false;

@@ -316,9 +316,9 @@ TEST_F(OtherPlayersTest, ChipsLieInsideTheirAreaAndNoChipHidesTheOddsTheStakesOr
         << "and the results over the seats";
 }
 
-// A crowd betting 200 times a second for ten seconds: every chip that has landed lies inside its bet area, at
-// every frame, at 16:9 and wider.
-TEST_F(OtherPlayersTest, UnderACrowdEveryLandedChipLiesInsideItsArea) {
+// A crowd betting 200 times a second for ten seconds: every chip that has landed lies inside its bet area, and
+// no more than a few are ever on their way, outside every area, at every frame, at 16:9 and wider.
+TEST_F(OtherPlayersTest, UnderACrowdChipsLieInsideTheirAreasAndFewFly) {
     ASSERT_TRUE(Sit());
     OpenBetting("r1", 60);
     Seat(Players);
@@ -328,6 +328,7 @@ TEST_F(OtherPlayersTest, UnderACrowdEveryLandedChipLiesInsideItsArea) {
         window->resize(width, 720);
         stage->setSize({qreal(width), 720});
         std::string firstOut;
+        int mostOutside = 0;
         for (int frame = 0; frame < 600 && firstOut.empty(); ++frame) {
             for (int i = 0; i < (frame % 3 ? 3 : 4); ++i, ++bet)  // 200 bets a second at 60 frames
                 OtherBet(QByteArray(R"({"userId":"p)" + QByteArray::number(bet % 50) + R"(","betAmount":)" +
@@ -335,6 +336,17 @@ TEST_F(OtherPlayersTest, UnderACrowdEveryLandedChipLiesInsideItsArea) {
                                     R"("})")
                              .constData());
             Step(1.0 / 60);
+            int outside = 0;
+            for (SceneObject* chip : table->flight.flyingChipLayer->Children()) {
+                const QRectF flies = chip->mapRectToScene(chip->boundingRect());
+                bool over = false;
+                for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger}) {
+                    Button* area = table->betting.BetButton(side);
+                    over = over || area->mapRectToScene(area->boundingRect()).contains(flies);
+                }
+                outside += chip->ActiveInHierarchy() && !over;
+            }
+            mostOutside = std::max(mostOutside, outside);
             for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger}) {
                 Button* area = table->betting.BetButton(side);
                 const QRectF inside = area->mapRectToScene(area->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
@@ -347,6 +359,12 @@ TEST_F(OtherPlayersTest, UnderACrowdEveryLandedChipLiesInsideItsArea) {
             }
         }
         EXPECT_EQ(firstOut, "") << width << " wide";
+        EXPECT_GT(mostOutside, 0) << "the crowd's chips fly, " << width << " wide";
+        EXPECT_LE(mostOutside, table->others.maximumCrowdChipsInFlight)
+            << "chips outside the areas, " << width << " wide";
+        for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger})
+            EXPECT_EQ(Chips(table->flight.OtherPlayersHolder(side)), table->flight.maximumOtherPlayersChips)
+                << "the crowd's bets lie on the table";
     }
 }
 
