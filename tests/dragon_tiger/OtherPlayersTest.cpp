@@ -397,50 +397,57 @@ TEST_F(OtherPlayersTest, EveryResultAndItsGlowAreCentredOnItsPlace) {
     }
 }
 
-// Many results of the player's own at once: each shows, a line of its own over the avatar, and none ever climbs
-// over a seat; those that find every line taken show in turn.
-TEST_F(OtherPlayersTest, ThePlayersOwnResultsShowInTurnAndNeverOverASeat) {
+// Many results of one place at once, the player's own and a seated player's: each shows, a line of its own over
+// the avatar, and none ever climbs over another seat; those that find every line taken show in turn.
+TEST_F(OtherPlayersTest, APlacesOwnResultsShowInTurnAndNeverOverAnotherSeat) {
     ASSERT_TRUE(Sit());
     OpenBetting("r1");
     Seat(Players);
+    const struct {
+        const char* user;
+        VipPlayerSeatUI* own;  // the seat whose results they are, none for the player's
+    } places[] = {{"me", nullptr}, {"v2", table->others.leftSeat2}};
     for (const int width : {1280, 1600}) {
         window->resize(width, 720);
         stage->setSize({qreal(width), 720});
         Step(1.0 / 60, 2);
-        for (int i = 0; i < 14; ++i)
-            Result(
-                i % 2
-                    ? QByteArray(R"({"userId":"me","status":"LOST","betAmount":)" + QByteArray::number(10 + i) + "}")
-                    : QByteArray(R"({"userId":"me","status":"WON","winAmount":)" + QByteArray::number(100 + i) + "}"));
-        std::vector<QPointer<Label>> seen;
-        QStringList texts;
-        QString over;
-        SceneObject* layer = table->others.playerResultFlyLayer;
-        for (int frame = 0; frame < 60 * 20 && (seen.size() < 14 || !layer->FindAllInChildren<Label>(false).empty());
-             ++frame) {
-            Step(1.0 / 60);
-            for (Label* text : layer->FindAllInChildren<Label>(false)) {
-                if (std::find(seen.begin(), seen.end(), text) == seen.end()) {
-                    seen.emplace_back(text);
-                    texts << text->Text();
-                }
-                const QRectF line = text->mapRectToScene(text->boundingRect());
-                for (VipPlayerSeatUI* seat : table->others.Seats()) {
-                    const QRectF place = seat->Object()->mapRectToScene(seat->Object()->boundingRect());
-                    if (over.isEmpty() && line.intersects(place))
-                        over = QStringLiteral("%1 over %2 at %3 px from the top")
-                                   .arg(text->Text(), seat->Object()->Name())
-                                   .arg(line.top());
+        for (const auto& place : places) {
+            const QByteArray user(place.user);
+            for (int i = 0; i < 14; ++i)
+                Result(i % 2 ? R"({"userId":")" + user + R"(","status":"LOST","betAmount":)" +
+                                   QByteArray::number(10 + i) + "}"
+                             : R"({"userId":")" + user + R"(","status":"WON","winAmount":)" +
+                                   QByteArray::number(100 + i) + "}");
+            std::vector<QPointer<Label>> seen;
+            QStringList texts;
+            QString over;
+            SceneObject* layer = table->others.playerResultFlyLayer;
+            for (int frame = 0;
+                 frame < 60 * 20 && (seen.size() < 14 || !layer->FindAllInChildren<Label>(false).empty()); ++frame) {
+                Step(1.0 / 60);
+                for (Label* text : layer->FindAllInChildren<Label>(false)) {
+                    if (std::find(seen.begin(), seen.end(), text) == seen.end()) {
+                        seen.emplace_back(text);
+                        texts << text->Text();
+                    }
+                    const QRectF line = text->mapRectToScene(text->boundingRect());
+                    for (VipPlayerSeatUI* seat : table->others.Seats()) {
+                        const QRectF other = seat->Object()->mapRectToScene(seat->Object()->boundingRect());
+                        if (seat != place.own && over.isEmpty() && line.intersects(other))
+                            over = QStringLiteral("%1 over %2 at %3 px from the top")
+                                       .arg(text->Text(), seat->Object()->Name())
+                                       .arg(line.top());
+                    }
                 }
             }
+            EXPECT_EQ(over, QString()) << place.user << ", " << width << " wide";
+            texts.sort();
+            QStringList wanted;
+            for (int i = 0; i < 14; ++i)
+                wanted << (i % 2 ? QStringLiteral("-%1").arg(10 + i) : QString::number(100 + i));
+            wanted.sort();
+            EXPECT_EQ(texts, wanted) << "a line for each result of " << place.user << ", " << width << " wide";
         }
-        EXPECT_EQ(over, QString()) << width << " wide";
-        texts.sort();
-        QStringList wanted;
-        for (int i = 0; i < 14; ++i)
-            wanted << (i % 2 ? QStringLiteral("-%1").arg(10 + i) : QString::number(100 + i));
-        wanted.sort();
-        EXPECT_EQ(texts, wanted) << "a line for each result, " << width << " wide";
     }
 }
 
