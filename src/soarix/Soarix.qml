@@ -144,6 +144,12 @@ SceneObject {
         position: Qt.point(20, 96)
         size: Qt.size(-20 - 420, -96 - 104)
 
+        // How far inside the chart's sides the time axis clips; the frame's line lies just outside them.
+        readonly property real frameInset: 4
+        // The plot's width, from its left at 224: a time label a step past the 10 s place stands at 108 % of it,
+        // and with half its own width beyond ends where the time axis clips.
+        readonly property real plotWidth: (width - 224 - x10.width / 2 - frameInset) / 1.08
+
         Picture {
             name: "Frame"
             fill: true
@@ -169,42 +175,42 @@ SceneObject {
             id: plot
             name: "Plot"
             anchorMin: Qt.point(0, 0)
-            anchorMax: Qt.point(1, 1)
+            anchorMax: Qt.point(0, 1)
             pivot: Qt.point(0, 0)
             position: Qt.point(224, 52)
-            size: Qt.size(-224 - 28, -52 - 28)
+            size: Qt.size(chartArea.plotWidth, -52 - 28)
             clip: true
             // The multiplier labels span the height that the curve's tip climbs to, so the tip stands level with
             // the label of the multiplier it shows.
             SoarixGraphGraphic { id: graph; name: "Graph"; graphHeightPadding: 0.78 }
         }
 
-        // The time axis, under the plot: six labels from 0 to 10 s, each placed from the axis's left edge, so
-        // that the table slides them by their positions in flight. The 10 s label stands at 80 % of the width, short
-        // of the curve's 10 s at 90 %, so that the seventh, which shows up to a step past the 10 s place in
-        // flight, fits whole inside the frame.
+        // The time axis, under the plot and as wide: six labels at the curve's 0 to 10 s, 0 to 90 % of the width,
+        // each placed from the axis's left edge, so that the table slides them by their positions in flight. In
+        // flight a seventh shows up to a step past the 10 s place; the plot's width leaves it room inside the
+        // frame, where the axis clips.
         SceneObject {
             name: "XAxisClip"
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 0)
             pivot: Qt.point(0, 0)
             position: Qt.point(180, 14)
-            size: Qt.size(-180 - 4, 32)
+            size: Qt.size(-180 - chartArea.frameInset, 32)
             clip: true
             SceneObject {
                 id: xLabels
                 name: "XAxis"
                 anchorMin: Qt.point(0, 0)
-                anchorMax: Qt.point(1, 1)
+                anchorMax: Qt.point(0, 1)
                 pivot: Qt.point(0, 0)
                 position: Qt.point(224 - 180, 0)
-                size: Qt.size(-(224 - 180) - (28 - 4), 0)
+                size: Qt.size(chartArea.plotWidth, 0)
                 TimeLabel { id: x0; text: "0s"; share: 0 }
-                TimeLabel { id: x2; text: "2s"; share: 0.16 }
-                TimeLabel { id: x4; text: "4s"; share: 0.32 }
-                TimeLabel { id: x6; text: "6s"; share: 0.48 }
-                TimeLabel { id: x8; text: "8s"; share: 0.64 }
-                TimeLabel { id: x10; text: "10s"; share: 0.8 }
+                TimeLabel { id: x2; text: "2s"; share: 0.18 }
+                TimeLabel { id: x4; text: "4s"; share: 0.36 }
+                TimeLabel { id: x6; text: "6s"; share: 0.54 }
+                TimeLabel { id: x8; text: "8s"; share: 0.72 }
+                TimeLabel { id: x10; text: "10s"; share: 0.9 }
             }
         }
 

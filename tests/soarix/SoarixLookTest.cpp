@@ -96,17 +96,20 @@ TEST_F(SoarixTable, ThePlaneFliesClearOfTheMultiplier) {
 }
 
 // Through a flight to 100.00x every time label that shows, the one that comes in past 10 s included, shows
-// whole: none is cut by the axis's edge, at 16:9 and wider.
+// whole: none is cut by the axis's edge or stands out of the chart's frame, at 16:9 and wider.
 TEST_F(SoarixTable, EveryTimeLabelShowsWhole) {
+    const auto* chart = qobject_cast<const SceneObject*>(table->round.graphGraphic->parentItem()->parentItem());
+    ASSERT_TRUE(chart && chart->Name() == QStringLiteral("Chart"));
     for (const int width : {1280, 1600}) {
         window->resize(width, 720);
         stage->setSize({qreal(width), 720});
         const QString round = QStringLiteral("t%1").arg(width);
         Betting(round);
         TakeOff(round);
-        std::string firstCut;
+        std::string firstCut, firstOut;
         int cameIn = 0;  // frames in which a label stood past the 10 s place
         const double last = table->axes.time10Text->WindowRect().center().x();
+        const QRectF frame = chart->WindowRect();
         for (double seconds = 1.0 / 60; seconds < std::log(100.0) / Soarix::Growth && firstCut.empty();
              seconds += 1.0 / 60) {
             Fly(round, std::exp(Soarix::Growth * seconds), seconds);
@@ -114,16 +117,44 @@ TEST_F(SoarixTable, EveryTimeLabelShowsWhole) {
             for (Label* label : table->axes.xAxisTexts)
                 if (label && label->ActiveInHierarchy())
                     shown.push_back(label);
-            for (const Label* label : shown)
+            for (const Label* label : shown) {
                 cameIn += label->WindowRect().center().x() > last + 1;
+                if (firstOut.empty() && !frame.contains(label->WindowRect()))
+                    firstOut = label->Text().toStdString() + " at " + std::to_string(seconds) + " s";
+            }
             const CutEntries found = FindCutEntries(shown);
             if (!found.cut.empty())
                 firstCut = shown[std::stoul(found.cut.front().substr(1))]->Text().toStdString() + " at " +
                            std::to_string(seconds) + " s";
         }
         EXPECT_EQ(firstCut, "") << width << " wide";
+        EXPECT_EQ(firstOut, "") << width << " wide";
         EXPECT_GT(cameIn, 0) << "a label stood between the 10 s place and the next step";
         Crash(round, 100);
+    }
+}
+
+// The time axis tells the curve's time: each label at rest stands where the curve's tip stands at its second
+// (the table's flight clock may run a frame ahead of the figure), at 16:9 and wider.
+TEST_F(SoarixTable, TheTimeLabelsMarkTheCurvesSeconds) {
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        const QString round = QStringLiteral("s%1").arg(width);
+        Betting(round);
+        std::vector<double> places;  // of each label's centre, 0s to 10s
+        for (const Label* label : table->axes.xAxisTexts)
+            if (label && label->ActiveInHierarchy())
+                places.push_back(label->WindowRect().center().x());
+        ASSERT_EQ(places.size(), 6U) << width << " wide";
+        TakeOff(round);
+        for (int step = 0; step < 6; ++step) {
+            const double seconds = 2.0 * step;
+            Fly(round, std::exp(Soarix::Growth * seconds), seconds);
+            EXPECT_NEAR(places[step], table->round.graphGraphic->GetPlaneWorldPosition().x(), 2)
+                << seconds << " s, " << width << " wide";
+        }
+        Crash(round, 20);
     }
 }
 
