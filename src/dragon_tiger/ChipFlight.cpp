@@ -16,7 +16,7 @@ SceneObject* ChipFlight::PlayerHolder(BetSide side) const {
 
 void ChipFlight::ClearHolders() {
     foldedBets.clear();
-    ++clears;
+    ++roundsCleared;
     for (SceneObject* holder :
          {dragonChipContainer.data(), tieChipContainer.data(), tigerChipContainer.data(), vipDragonChipContainer.data(),
           vipTieChipContainer.data(), vipTigerChipContainer.data()}) {
@@ -110,6 +110,19 @@ Routine ChipFlight::AnimateFlyingChip(QPointer<SceneObject> source, QPointer<Sce
     flying.Release();
     if (remote)
         TrimHolder(holder);
+}
+
+SceneObject* ChipFlight::LayChip(SceneObject* destination, SceneObject* holder, const QUrl& sprite,
+                                 const RemoteTag& remote) {
+    if (!destination || !holder || sprite.isEmpty() || !flyingChipLayer || !flyingChipTemplate)
+        return nullptr;
+    SceneObject* chip = MakeChip(sprite, remote);
+    if (!chip)
+        return nullptr;
+    PlaceChipInsideBetArea(chip, holder, GetPlacedChipPosition(holder) + QPointF(0, placedChipYOffset));
+    table->Spawn(table->tweens.LandingBounce(destination));
+    TrimHolder(holder);
+    return chip;
 }
 
 SceneObject* ChipFlight::MakeChip(QUrl sprite, const std::optional<RemoteTag>& remote) {

@@ -62,13 +62,17 @@ public:
     Routine AnimateFlyingChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
                               QPointer<SceneObject> holder, QUrl sprite, std::optional<RemoteTag> remote);
 
+    // Lays another player's chip in `holder` without its flight, as if it had just landed there: the area bounces.
+    SceneObject* LayChip(SceneObject* destination, SceneObject* holder, const QUrl& sprite, const RemoteTag& remote);
+
     // Takes out of `holder` the folded bets that `belongs` picks, the newest (which lay on top) first.
     std::vector<RemoteTag> TakeFoldedBets(SceneObject* holder, const std::function<bool(const RemoteTag&)>& belongs);
     // Lays a chip for a folded bet in `holder` again, tagged with it, while the bound leaves room among such
     // chips still drawn (UnfoldRoom); none without room.
     SceneObject* UnfoldChip(SceneObject* holder, const RemoteTag& bet);
     int UnfoldRoom() const;
-    int Clears() const { return clears; }  // rounds cleared so far
+    // Counts the rounds whose chips ClearHolders has taken off: a change tells a routine that its round is over.
+    int RoundsCleared() const { return roundsCleared; }
 
 private:
     // Another player's chip reuses a spare, the others come from the template.
@@ -85,5 +89,5 @@ private:
     std::vector<QPointer<SceneObject>> spareChips;                    // lifted, hidden, waiting for a bet
     std::map<const SceneObject*, std::vector<RemoteTag>> foldedBets;  // by holder, oldest first, until cleared
     std::vector<QPointer<SceneObject>> unfoldedChips;                 // laid again for a winner, until gone
-    int clears = 0;
+    int roundsCleared = 0;
 };

@@ -33,6 +33,7 @@ Panel {
             id: recentView
             name: "RecentRoundsScrollView"
             vertical: false
+            wholeEntries: true
             fill: true
             size: Qt.size(-170, -8)
             position: Qt.point(75, 0)
@@ -55,6 +56,7 @@ Panel {
             id: roadView
             name: "RoadMapScrollView"
             vertical: false
+            wholeEntries: true
             fill: true
             size: Qt.size(-170, -16)
             position: Qt.point(75, 0)
@@ -77,6 +79,7 @@ Panel {
             id: cardView
             name: "CardHistoryScrollView"
             vertical: false
+            wholeEntries: true
             fill: true
             size: Qt.size(-170, -8)
             position: Qt.point(75, 0)

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -30,6 +31,18 @@ bool WonBy(const QString& userId, const QString& betOn, const DragonTigerBetResu
     return SameUser(userId, result.userId) &&
            (IsBlank(betOn) || betOn.trimmed().compare(result.betOn.trimmed(), Qt::CaseInsensitive) == 0);
 }
+
+// Counts itself in a count while it lives, however the routine that holds it ends.
+class Counted {
+public:
+    explicit Counted(std::shared_ptr<int> count) : count(std::move(count)) { ++*this->count; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() { --*count; }
+
+private:
+    std::shared_ptr<int> count;
+};
 
 // The path of object names from the top, for the log.
 QString PathOf(const SceneObject* object) {
@@ -172,10 +185,11 @@ Routine OtherPlayers::PlayRemoteBetSequence(QString userId, BetSide side, int am
         if (!source)
             co_return;
     }
-    PlayRemotePlayerBetAnimation(source, side, amount, userId);
+    PlayRemotePlayerBetAnimation(source, side, amount, userId, seated);
 }
 
-void OtherPlayers::PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId) {
+void OtherPlayers::PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId,
+                                                bool seated) {
     if (amount <= 0 || !source)
         return;
     Button* destination = table->betting.BetButton(side);
@@ -185,8 +199,21 @@ void OtherPlayers::PlayRemotePlayerBetAnimation(SceneObject* source, BetSide sid
     const QUrl sprite = table->chips.GetChipSpriteForAmount(amount);  // logs an amount without a chip
     if (sprite.isEmpty())
         return;
-    Spawn(table->flight.AnimateFlyingChip(source, destination, holder, sprite,
-                                          ChipFlight::RemoteTag{userId, amount, BetSelection(side)}));
+    ChipFlight::RemoteTag tag{userId, amount, BetSelection(side)};
+    if (seated)
+        return Spawn(table->flight.AnimateFlyingChip(source, destination, holder, sprite, std::move(tag)));
+    if (*crowdChipsInFlight >= std::max(0, maximumCrowdChipsInFlight)) {
+        table->flight.LayChip(destination, holder, sprite, tag);
+        return;
+    }
+    Spawn(FlyCrowdChip(source, destination, holder, sprite, std::move(tag)));
+}
+
+Routine OtherPlayers::FlyCrowdChip(QPointer<SceneObject> source, QPointer<SceneObject> destination,
+                                   QPointer<SceneObject> holder, QUrl sprite, ChipFlight::RemoteTag tag) {
+    const Counted flying(crowdChipsInFlight);
+    Routine flight = table->flight.AnimateFlyingChip(source, destination, holder, sprite, std::move(tag));
+    co_await flight;
 }
 
 void OtherPlayers::PlayOtherPlayerBetMovement() {
@@ -273,24 +300,31 @@ void OtherPlayers::HandleDragonTigerBetResult(const DragonTigerBetResultPayload*
 
 Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, DragonTigerBetResultPayload result,
                                              bool won) {
+    if (!place || !Layer() || !playerResultTextTemplate)
+        co_return;
+    // A second result over the same place floats a line above the first, in the lowest line free, so that each
+    // can be read; with every line taken it waits its turn behind those that came before it.
+    const int turn = nextResultTurn++;
+    waitingResults.push_back({place, turn});
+    const std::function<bool()> lineFree = [this, place, turn] {
+        if (!place)
+            return true;
+        const auto first =
+            std::find_if(waitingResults.begin(), waitingResults.end(),
+                         [&place](const WaitingResult& waiting) { return waiting.place == place.data(); });
+        return first->turn == turn && FreeResultLine(place) < std::max(1, resultLinesPerPlace);
+    };
+    co_await Until(lineFree);
+    std::erase_if(waitingResults, [turn](const WaitingResult& waiting) { return waiting.turn == turn; });
     QPointer<SceneObject> layer = Layer();
-    if (!place || !layer || !playerResultTextTemplate)
+    if (!place || !layer)
         co_return;
     Spawn(PlayPlayerResultGlow(place, won));
     QPointer<Label> text = qobject_cast<Label*>(Engine::Current()->Instantiate(playerResultTextTemplate, layer));
     if (!text)
         co_return;
     const DestroyOnExit made(text);
-    // A second result over the same place floats a line above the first, in the lowest line free, so that each
-    // can be read.
-    int line = 0;
-    const auto taken = [&](int wanted) {
-        return std::any_of(resultTexts.begin(), resultTexts.end(), [&](const ResultText& shown) {
-            return shown.place == place.data() && !shown.text.isNull() && shown.line == wanted;
-        });
-    };
-    while (taken(line))
-        ++line;
+    const int line = FreeResultLine(place);
     resultTexts.push_back({place, text, line});
     text->SetActive(true);
     text->SetText(won ? FormatNumber(result.winAmount, "#,0.##")
@@ -346,6 +380,18 @@ Routine OtherPlayers::AnimatePlayerBetResult(QPointer<SceneObject> place, Dragon
             break;
         co_await NextFrame();
     }
+}
+
+int OtherPlayers::FreeResultLine(const SceneObject* place) const {
+    int line = 0;
+    const auto taken = [&](int wanted) {
+        return std::any_of(resultTexts.begin(), resultTexts.end(), [&](const ResultText& shown) {
+            return shown.place == place && !shown.text.isNull() && shown.line == wanted;
+        });
+    };
+    while (taken(line))
+        ++line;
+    return line;
 }
 
 QUrl OtherPlayers::GetPlayerResultGlowSprite() {
@@ -457,13 +503,13 @@ Routine OtherPlayers::ReturnRemoteWinningChipsAfterDelay(DragonTigerBetResultPay
         Spawn(AnimateRemoteWinningChipToProfile(chip, place));
         co_await WaitSeconds(0.05, TimeBase::Unscaled);
     }
-    const int round = flight.Clears();
+    const int round = flight.RoundsCleared();
     const std::function<bool()> roomOrOver = [&] {
-        return !place || !holder || flight.Clears() != round || flight.UnfoldRoom() > 0;
+        return !place || !holder || flight.RoundsCleared() != round || flight.UnfoldRoom() > 0;
     };
     for (const ChipFlight::RemoteTag& bet : folded) {
         co_await Until(roomOrOver);
-        if (!place || !holder || flight.Clears() != round)
+        if (!place || !holder || flight.RoundsCleared() != round)
             co_return;
         QPointer<SceneObject> chip = flight.UnfoldChip(holder, bet);
         if (!chip)

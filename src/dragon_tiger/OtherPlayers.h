@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dragon_tiger/ChipFlight.h"
 #include "dragon_tiger/DragonTigerModels.h"
 #include "dragon_tiger/DragonTigerRules.h"
 #include "dragon_tiger/TablePart.h"
@@ -14,6 +15,7 @@
 #include <QQmlComponent>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class DragonTigerRemoteChip;
@@ -37,6 +39,9 @@ class OtherPlayers : public TablePart {
     SCENE_REF(SceneObject, profileImage)                // the player's own avatar, where the own results show
     SCENE_REF(SceneObject, playerResultFlyLayer)        // the chip flight layer when unset
     SCENE_REF(QQmlComponent, playerResultTextTemplate)  // a Label
+    // Chips of the crowd in the air at once at the most: past it a bet's chip lands in its area without its flight,
+    // so that a busy room's stream from its corner stays a few chips, not a heap beside the areas and the seats.
+    SCENE_VALUE(int, maximumCrowdChipsInFlight, 8)
     SCENE_VALUE(float, otherPlayerMoveDistance, 28)
     SCENE_VALUE(float, otherPlayerMoveInDuration, 0.12f)
     SCENE_VALUE(float, otherPlayerHoldDuration, 0.25f)  // real seconds at the far point
@@ -51,6 +56,9 @@ class OtherPlayers : public TablePart {
     // Results of the crowd floating over its panel at once at the most; more would only pile up unread over the
     // same spot, and a crowd's thousands, made in one frame, would stall the table. A seat shows each of its own.
     SCENE_VALUE(int, maximumResultsPerPlace, 2)
+    // Lines of results over one place at once. The player's and a seat's own results past them wait for a line
+    // to free and show in turn, so that none climbs over the seat next to the place.
+    SCENE_VALUE(int, resultLinesPerPlace, 3)
 
 public:
     std::array<VipPlayerSeatUI*, 6> Seats() const;
@@ -74,7 +82,10 @@ private:
     Routine PlayRemoteBetSequence(QString userId, BetSide side, int amount);
     void PlayOtherPlayerBetMovement();
     Routine NudgePanel(QPointer<SceneObject> target, QPointF rest);
-    void PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId);
+    void PlayRemotePlayerBetAnimation(SceneObject* source, BetSide side, int amount, const QString& userId,
+                                      bool seated);
+    Routine FlyCrowdChip(QPointer<SceneObject> source, QPointer<SceneObject> destination, QPointer<SceneObject> holder,
+                         QUrl sprite, ChipFlight::RemoteTag tag);
     Routine AnimatePlayerBetResult(QPointer<SceneObject> place, DragonTigerBetResultPayload result, bool won);
     Routine PlayPlayerResultGlow(QPointer<SceneObject> place, bool won);
     QUrl GetPlayerResultGlowSprite();
@@ -86,7 +97,16 @@ private:
         QPointer<Label> text;
         int line;  // lines above the first at its place
     };
+    // The lowest line over `place` that no result shows on.
+    int FreeResultLine(const SceneObject* place) const;
     std::vector<ResultText> resultTexts;
+    struct WaitingResult {
+        const SceneObject* place;
+        int turn;
+    };
+    std::vector<WaitingResult> waitingResults;  // in the order the results came
+    int nextResultTurn = 0;
+    std::shared_ptr<int> crowdChipsInFlight = std::make_shared<int>(0);
     RoutineHandle otherPlayerMovementRoutine;
     QPointF otherPlayersRestPosition;
     bool otherPlayersRestKnown = false;

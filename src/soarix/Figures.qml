@@ -31,6 +31,9 @@ LabelBase {
     // Lines and characters are counted, not listed, so that a new figure of the same length only changes the
     // characters' texts and makes no new items.
     readonly property var shownLines: root.shownText.split("\n").slice(root.firstLine)
+    // The size of the characters as they are drawn, within the rectangle.
+    readonly property real shownWidth: lines.width * lines.scale
+    readonly property real shownHeight: lines.height * lines.scale
 
     Column {
         id: lines

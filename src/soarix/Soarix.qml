@@ -144,6 +144,12 @@ SceneObject {
         position: Qt.point(20, 96)
         size: Qt.size(-20 - 420, -96 - 104)
 
+        // How far inside the chart's sides the time axis clips; the frame's line lies just outside them.
+        readonly property real frameInset: 4
+        // The plot's width, from its left at 224: a time label a step past the 10 s place stands at 108 % of it,
+        // and with half its own width beyond ends where the time axis clips.
+        readonly property real plotWidth: (width - 224 - x10.width / 2 - frameInset) / 1.08
+
         Picture {
             name: "Frame"
             fill: true
@@ -169,35 +175,36 @@ SceneObject {
             id: plot
             name: "Plot"
             anchorMin: Qt.point(0, 0)
-            anchorMax: Qt.point(1, 1)
+            anchorMax: Qt.point(0, 1)
             pivot: Qt.point(0, 0)
             position: Qt.point(224, 52)
-            size: Qt.size(-224 - 28, -52 - 28)
+            size: Qt.size(chartArea.plotWidth, -52 - 28)
             clip: true
             // The multiplier labels span the height that the curve's tip climbs to, so the tip stands level with
             // the label of the multiplier it shows.
             SoarixGraphGraphic { id: graph; name: "Graph"; graphHeightPadding: 0.78 }
         }
 
-        // The time axis, under the plot: the six labels stand at 0 to 10 s of the plot's width, each placed from
-        // the axis's left edge, so that the table slides them by their positions in flight. In flight a seventh
-        // comes in from under the frame's right edge, which clips it.
+        // The time axis, under the plot and as wide: six labels at the curve's 0 to 10 s, 0 to 90 % of the width,
+        // each placed from the axis's left edge, so that the table slides them by their positions in flight. In
+        // flight a seventh shows up to a step past the 10 s place; the plot's width leaves it room inside the
+        // frame, where the axis clips.
         SceneObject {
             name: "XAxisClip"
             anchorMin: Qt.point(0, 0)
             anchorMax: Qt.point(1, 0)
             pivot: Qt.point(0, 0)
             position: Qt.point(180, 14)
-            size: Qt.size(-180 - 4, 32)
+            size: Qt.size(-180 - chartArea.frameInset, 32)
             clip: true
             SceneObject {
                 id: xLabels
                 name: "XAxis"
                 anchorMin: Qt.point(0, 0)
-                anchorMax: Qt.point(1, 1)
+                anchorMax: Qt.point(0, 1)
                 pivot: Qt.point(0, 0)
                 position: Qt.point(224 - 180, 0)
-                size: Qt.size(-(224 - 180) - (28 - 4), 0)
+                size: Qt.size(chartArea.plotWidth, 0)
                 TimeLabel { id: x0; text: "0s"; share: 0 }
                 TimeLabel { id: x2; text: "2s"; share: 0.18 }
                 TimeLabel { id: x4; text: "4s"; share: 0.36 }
@@ -268,8 +275,8 @@ SceneObject {
         // Flying: the multiplier, huge, over the open sky right of the climb: the plane rises through the
         // plot's left 30 % (it reaches 1.80x there, at 3.4 s) and then flies along the top, so the figures,
         // kept clear of its nose by a margin, never lie under it at any width. At the crash the banner carries
-        // the words high in the chart and the crash point stands under them, where the multiplier was as far as
-        // the banner fits, both above the win popup's place.
+        // the words high in the chart and the crash point stands under them, clear of the blast, both above the
+        // win popup's place.
         Figures {
             id: flyingMultiplier
             name: "FlyingMultiplier"
@@ -285,11 +292,12 @@ SceneObject {
             color: Theme.text
         }
 
-        // The plane at the curve's tip, its nose on the tip.
         // The middle of the crash's words, from the chart's middle: under the multiplier, within the frame.
         readonly property real crashCentre: Math.min(flyingMultiplier.clearLeft + flyingMultiplier.width / 2,
                                                      width - 290) - width / 2
 
+        // The plane rides just above the curve's tip, its propeller over it: the table holds the point under its
+        // nose (the pivot) a little left of and above the tip, bobbing, and tilts it with the curve.
         SceneObject {
             id: planeContainer
             name: "Plane"
@@ -306,7 +314,7 @@ SceneObject {
             SceneObject {
                 id: blast
                 name: "Blast"
-                size: Qt.size(240, 240)
+                size: Qt.size(200, 200)
                 Picture {
                     id: blastImage
                     name: "Frames"
@@ -325,11 +333,18 @@ SceneObject {
             sprite: Theme.art("soarix/flew_away")
             active: result.active
         }
+        // The crash point stands below the reach of a blast along the top of the chart; a blast lower down, at an
+        // early crash, has it stand right of the blast's reach, within the frame.
         Figures {
             id: result
+            readonly property real blastReach: blast.width * 100 / 240 + 6  // the fireball, ragged edge and all
+            readonly property real row: 9
+            readonly property bool blastBeside: blast.position.y - blastReach < row + shownHeight / 2
             name: "Result"
             active: false
-            position: Qt.point(chartArea.crashCentre, 59)
+            position: Qt.point(!blastBeside ? chartArea.crashCentre
+                                            : Math.min(Math.max(chartArea.crashCentre, blast.position.x + blastReach + shownWidth / 2),
+                                                       chartArea.width / 2 - 24 - shownWidth / 2), row)
             size: Qt.size(560, 130)
             text: ""
             firstLine: 1
@@ -581,6 +596,7 @@ SceneObject {
                 id: roadScroll
                 name: "RoadScroll"
                 vertical: false
+                wholeEntries: true
                 fill: true
                 size: Qt.size(-24, -24)
                 SceneObject {

@@ -1,5 +1,7 @@
 #include "ui/ScrollView.h"
 
+#include "engine/Engine.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -18,6 +20,36 @@ void ScrollView::componentComplete() {
         if (qobject_cast<SceneObject*>(child))
             child->setParentItem(content);
     }
+    connect(this, &QQuickItem::widthChanged, this, &ScrollView::shownChanged);  // the right edge follows it
+    if (Engine* engine = Engine::Current())
+        connect(engine, &Engine::FrameDone, this, &ScrollView::UpdateShown);
+}
+
+// From the right end of an entry that the left edge cuts to the left end of one that the right edge cuts; the
+// whole view while it moves, or when it keeps its entries as they fall.
+void ScrollView::UpdateShown() {
+    std::pair<qreal, qreal> span{0, -1};
+    QQuickItem* content = flickable ? flickable->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (wholeEntries && content && isVisible() && !flickable->property("moving").toBool()) {
+        const qreal scrolled = Read(flickable, "contentX"), right = width();
+        span = {0, right};
+        for (const QQuickItem* row : content->childItems()) {
+            for (const QQuickItem* entry : row->childItems()) {
+                if (!entry->isVisible() || entry->width() <= 0)
+                    continue;
+                const qreal start = row->x() + entry->x() - scrolled, end = start + entry->width();
+                if (start < -0.5 && end > 0.5)
+                    span.first = std::max(span.first, end);
+                if (end > right + 0.5 && start < right - 0.5)
+                    span.second = std::min(span.second, start);
+            }
+        }
+        span.second = std::max(span.first, span.second);
+    }
+    if (span == shown)
+        return;
+    shown = span;
+    emit shownChanged();
 }
 
 qreal ScrollView::VerticalNormalizedPosition() const {

@@ -13,14 +13,24 @@ ScrollViewBase {
     readonly property real contentX: flick.contentX  // how far a horizontal view has scrolled
     flickable: flick
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
+    // At rest a view of whole entries shows them alone (ScrollViewBase.wholeEntries).
+    Item {
+        id: shown
+        x: root.shownLeft
+        width: root.shownRight - root.shownLeft
+        height: root.height
         clip: true
-        contentWidth: root.vertical ? width : contentItem.childrenRect.width
-        contentHeight: root.vertical ? contentItem.childrenRect.height : height
-        flickableDirection: root.vertical ? Flickable.VerticalFlick : Flickable.HorizontalFlick
-        boundsBehavior: Flickable.DragOverBounds
+        Flickable {
+            id: flick
+            x: -shown.x
+            width: root.width
+            height: root.height
+            clip: true
+            contentWidth: root.vertical ? width : contentItem.childrenRect.width
+            contentHeight: root.vertical ? contentItem.childrenRect.height : height
+            flickableDirection: root.vertical ? Flickable.VerticalFlick : Flickable.HorizontalFlick
+            boundsBehavior: Flickable.DragOverBounds
+        }
     }
 
     component Fade: Rectangle {

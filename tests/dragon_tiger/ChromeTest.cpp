@@ -1,4 +1,5 @@
 #include "TableTest.h"
+#include "support/Clipped.h"
 
 #include "dragon_tiger/RoadMap.h"
 
@@ -301,6 +302,42 @@ TEST_F(FullHistoryTest, ASideWithoutItsCellPictureShowsTheEmptyCellInItsColour) 
     const QColor tiger = ringOf(1);
     // The empty cell is purple as it stands; in Tiger's orange its red leads.
     EXPECT_GT(tiger.red(), tiger.blue() + 15) << tiger.name().toStdString();
+}
+
+// Each row of a long history opens on its newest entries and shows them whole: none begins or ends cut by the
+// view's edge, at 16:9 and wider.
+TEST_F(FullHistoryTest, EveryRowShowsWholeEntriesOnly) {
+    QByteArray records = "[";
+    for (int i = 0; i < 60; ++i)  // a new Big Road column every second round
+        records += i % 4 < 2 ? R"({"winner":"D","dragonCard":"CK","tigerCard":"D3"},)"
+                             : R"({"winner":"T","dragonCard":"H3","tigerCard":"SK"},)";
+    records.back() = ']';
+    answers["bet/history"] = {200, R"({"success":true,"data":)" + records + "}"};
+    ASSERT_TRUE(Sit());
+    FullHistoryPanelController* history = table->chrome.fullHistoryPanelController;
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        const int asked = Requests("bet/history");
+        history->Open();
+        StepUntil([&] { return Requests("bet/history") > asked && !history->requestRunning; });
+        Step(1.0 / 60, 3);
+        ASSERT_EQ(history->createdItems.size(), 60u);
+        std::vector<SceneObject*> columns(history->createdRoadMapColumns.begin(), history->createdRoadMapColumns.end());
+        std::vector<SceneObject*> cards(history->createdCardHistoryItems.begin(),
+                                        history->createdCardHistoryItems.end());
+        const std::pair<const char*, std::vector<SceneObject*>> rows[] = {
+            {"recent rounds", Chips(*history)}, {"Big Road", columns}, {"cards", cards}};
+        for (const auto& [row, entries] : rows) {
+            const CutEntries found = FindCutEntries(entries);
+            EXPECT_EQ(found.cut, std::vector<std::string>()) << row << ", " << width << " wide";
+            EXPECT_GE(found.whole, 4) << row << ", " << width << " wide";
+            EXPECT_EQ(FindCutEntries(std::vector<SceneObject*>{entries.back()}).whole, 1)
+                << row << ": the newest shows, " << width << " wide";
+        }
+        table->chrome.CloseFullHistoryPanel();
+        Step(1.0 / 60, 2);
+    }
 }
 
 // The share bars are drawn in their fill colours.

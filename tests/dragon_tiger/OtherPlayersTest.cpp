@@ -316,6 +316,58 @@ TEST_F(OtherPlayersTest, ChipsLieInsideTheirAreaAndNoChipHidesTheOddsTheStakesOr
         << "and the results over the seats";
 }
 
+// A crowd betting 200 times a second for ten seconds: every chip that has landed lies inside its bet area, and
+// no more than a few are ever on their way, outside every area, at every frame, at 16:9 and wider.
+TEST_F(OtherPlayersTest, UnderACrowdChipsLieInsideTheirAreasAndFewFly) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1", 60);
+    Seat(Players);
+    const char* sides[] = {"DRAGON", "TIE", "TIGER"};
+    int bet = 0;
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        std::string firstOut;
+        int mostOutside = 0;
+        for (int frame = 0; frame < 600 && firstOut.empty(); ++frame) {
+            for (int i = 0; i < (frame % 3 ? 3 : 4); ++i, ++bet)  // 200 bets a second at 60 frames
+                OtherBet(QByteArray(R"({"userId":"p)" + QByteArray::number(bet % 50) + R"(","betAmount":)" +
+                                    QByteArray::number(bet % 2 ? 100 : 500) + R"(,"betOn":")" + sides[bet % 3] +
+                                    R"("})")
+                             .constData());
+            Step(1.0 / 60);
+            int outside = 0;
+            for (SceneObject* chip : table->flight.flyingChipLayer->Children()) {
+                const QRectF flies = chip->mapRectToScene(chip->boundingRect());
+                bool over = false;
+                for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger}) {
+                    Button* area = table->betting.BetButton(side);
+                    over = over || area->mapRectToScene(area->boundingRect()).contains(flies);
+                }
+                outside += chip->ActiveInHierarchy() && !over;
+            }
+            mostOutside = std::max(mostOutside, outside);
+            for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger}) {
+                Button* area = table->betting.BetButton(side);
+                const QRectF inside = area->mapRectToScene(area->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+                for (SceneObject* chip : table->flight.OtherPlayersHolder(side)->Children()) {
+                    const QRectF lies = chip->mapRectToScene(chip->boundingRect());
+                    if (chip->ActiveInHierarchy() && !inside.contains(lies) && firstOut.empty())
+                        firstOut = BetSideName(side).toStdString() + " chip at " + std::to_string(int(lies.x())) + "," +
+                                   std::to_string(int(lies.y())) + " in frame " + std::to_string(frame);
+                }
+            }
+        }
+        EXPECT_EQ(firstOut, "") << width << " wide";
+        EXPECT_GT(mostOutside, 0) << "the crowd's chips fly, " << width << " wide";
+        EXPECT_LE(mostOutside, table->others.maximumCrowdChipsInFlight)
+            << "chips outside the areas, " << width << " wide";
+        for (BetSide side : {BetSide::Dragon, BetSide::Tie, BetSide::Tiger})
+            EXPECT_EQ(Chips(table->flight.OtherPlayersHolder(side)), table->flight.maximumOtherPlayersChips)
+                << "the crowd's bets lie on the table";
+    }
+}
+
 TEST_F(OtherPlayersTest, EveryResultAndItsGlowAreCentredOnItsPlace) {
     ASSERT_TRUE(Sit());
     OpenBetting("r1");
@@ -342,6 +394,60 @@ TEST_F(OtherPlayersTest, EveryResultAndItsGlowAreCentredOnItsPlace) {
         ASSERT_NE(text, texts.end()) << name;
         EXPECT_NEAR((*text)->WindowRect().center().x(), place->WindowRect().center().x(), 1)
             << (*text)->Text().toStdString() << ": its text as well";
+    }
+}
+
+// Many results of one place at once, the player's own and a seated player's: each shows, a line of its own over
+// the avatar, and none ever climbs over another seat; those that find every line taken show in turn.
+TEST_F(OtherPlayersTest, APlacesOwnResultsShowInTurnAndNeverOverAnotherSeat) {
+    ASSERT_TRUE(Sit());
+    OpenBetting("r1");
+    Seat(Players);
+    const struct {
+        const char* user;
+        VipPlayerSeatUI* own;  // the seat whose results they are, none for the player's
+    } places[] = {{"me", nullptr}, {"v2", table->others.leftSeat2}};
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        Step(1.0 / 60, 2);
+        for (const auto& place : places) {
+            const QByteArray user(place.user);
+            for (int i = 0; i < 14; ++i)
+                Result(i % 2 ? R"({"userId":")" + user + R"(","status":"LOST","betAmount":)" +
+                                   QByteArray::number(10 + i) + "}"
+                             : R"({"userId":")" + user + R"(","status":"WON","winAmount":)" +
+                                   QByteArray::number(100 + i) + "}");
+            std::vector<QPointer<Label>> seen;
+            QStringList texts;
+            QString over;
+            SceneObject* layer = table->others.playerResultFlyLayer;
+            for (int frame = 0;
+                 frame < 60 * 20 && (seen.size() < 14 || !layer->FindAllInChildren<Label>(false).empty()); ++frame) {
+                Step(1.0 / 60);
+                for (Label* text : layer->FindAllInChildren<Label>(false)) {
+                    if (std::find(seen.begin(), seen.end(), text) == seen.end()) {
+                        seen.emplace_back(text);
+                        texts << text->Text();
+                    }
+                    const QRectF line = text->mapRectToScene(text->boundingRect());
+                    for (VipPlayerSeatUI* seat : table->others.Seats()) {
+                        const QRectF other = seat->Object()->mapRectToScene(seat->Object()->boundingRect());
+                        if (seat != place.own && over.isEmpty() && line.intersects(other))
+                            over = QStringLiteral("%1 over %2 at %3 px from the top")
+                                       .arg(text->Text(), seat->Object()->Name())
+                                       .arg(line.top());
+                    }
+                }
+            }
+            EXPECT_EQ(over, QString()) << place.user << ", " << width << " wide";
+            texts.sort();
+            QStringList wanted;
+            for (int i = 0; i < 14; ++i)
+                wanted << (i % 2 ? QStringLiteral("-%1").arg(10 + i) : QString::number(100 + i));
+            wanted.sort();
+            EXPECT_EQ(texts, wanted) << "a line for each result of " << place.user << ", " << width << " wide";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "SoarixTable.h"
 
 #include "soarix/SoarixRules.h"
+#include "support/Clipped.h"
 
 #include <cmath>
 
@@ -94,6 +95,105 @@ TEST_F(SoarixTable, ThePlaneFliesClearOfTheMultiplier) {
     }
 }
 
+// Through a flight to 100.00x every time label that shows, the one that comes in past 10 s included, shows
+// whole: none is cut by the axis's edge or stands out of the chart's frame, at 16:9 and wider.
+TEST_F(SoarixTable, EveryTimeLabelShowsWhole) {
+    const auto* chart = qobject_cast<const SceneObject*>(table->round.graphGraphic->parentItem()->parentItem());
+    ASSERT_TRUE(chart && chart->Name() == QStringLiteral("Chart"));
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        const QString round = QStringLiteral("t%1").arg(width);
+        Betting(round);
+        TakeOff(round);
+        std::string firstCut, firstOut;
+        int cameIn = 0;  // frames in which a label stood past the 10 s place
+        const double last = table->axes.time10Text->WindowRect().center().x();
+        const QRectF frame = chart->WindowRect();
+        for (double seconds = 1.0 / 60; seconds < std::log(100.0) / Soarix::Growth && firstCut.empty();
+             seconds += 1.0 / 60) {
+            Fly(round, std::exp(Soarix::Growth * seconds), seconds);
+            std::vector<Label*> shown;
+            for (Label* label : table->axes.xAxisTexts)
+                if (label && label->ActiveInHierarchy())
+                    shown.push_back(label);
+            for (const Label* label : shown) {
+                cameIn += label->WindowRect().center().x() > last + 1;
+                if (firstOut.empty() && !frame.contains(label->WindowRect()))
+                    firstOut = label->Text().toStdString() + " at " + std::to_string(seconds) + " s";
+            }
+            const CutEntries found = FindCutEntries(shown);
+            if (!found.cut.empty())
+                firstCut = shown[std::stoul(found.cut.front().substr(1))]->Text().toStdString() + " at " +
+                           std::to_string(seconds) + " s";
+        }
+        EXPECT_EQ(firstCut, "") << width << " wide";
+        EXPECT_EQ(firstOut, "") << width << " wide";
+        EXPECT_GT(cameIn, 0) << "a label stood between the 10 s place and the next step";
+        Crash(round, 100);
+    }
+}
+
+// The time axis tells the curve's time: each label at rest stands where the curve's tip stands at its second
+// (the table's flight clock may run a frame ahead of the figure), at 16:9 and wider.
+TEST_F(SoarixTable, TheTimeLabelsMarkTheCurvesSeconds) {
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        const QString round = QStringLiteral("s%1").arg(width);
+        Betting(round);
+        std::vector<double> places;  // of each label's centre, 0s to 10s
+        for (const Label* label : table->axes.xAxisTexts)
+            if (label && label->ActiveInHierarchy())
+                places.push_back(label->WindowRect().center().x());
+        ASSERT_EQ(places.size(), 6U) << width << " wide";
+        TakeOff(round);
+        for (int step = 0; step < 6; ++step) {
+            const double seconds = 2.0 * step;
+            Fly(round, std::exp(Soarix::Growth * seconds), seconds);
+            EXPECT_NEAR(places[step], table->round.graphGraphic->GetPlaneWorldPosition().x(), 2)
+                << seconds << " s, " << width << " wide";
+        }
+        Crash(round, 20);
+    }
+}
+
+// The crash point reads through its blast: the blast's fireball, where the plane was, lies clear of its figures
+// at every crash, at 16:9 and wider.
+TEST_F(SoarixTable, TheBlastLiesClearOfTheCrashPoint) {
+    const double crashes[] = {1.05, 1.3, 1.5, 1.73, 1.8, 2.0, 2.6, 3.5, 5.0, 9.09, 20, 100};
+    int index = 0;
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        for (const double crash : crashes) {
+            const QString round = QStringLiteral("b%1").arg(index++);
+            Betting(round);
+            TakeOff(round);
+            const double seconds = std::log(crash) / Soarix::Growth;
+            for (double t = 1.0 / 60; t < seconds; t += 1.0 / 60)
+                Fly(round, std::exp(Soarix::Growth * t), t);
+            Crash(round, crash);
+            Step(1.0 / 60, 2);
+            ASSERT_TRUE(table->plane.blastContainer->ActiveInHierarchy()) << crash;
+            window->grabWindow();                 // lays the characters out as a frame drawn
+            const QQuickItem* figures = nullptr;  // the shown characters, as they are drawn
+            for (const QQuickItem* child : table->round.resultText->childItems())
+                if (QByteArray(child->metaObject()->className()).contains("Column"))
+                    figures = child;
+            ASSERT_TRUE(figures);
+            const QRectF shown = figures->mapRectToScene(figures->boundingRect());
+            const QRectF blastRect = table->plane.blastContainer->WindowRect();
+            const QPointF blast = blastRect.center();
+            const double fireball = blastRect.width() * 100 / 240;  // its reach, ragged edge and all
+            const QPointF nearest(std::clamp(blast.x(), shown.left(), shown.right()),
+                                  std::clamp(blast.y(), shown.top(), shown.bottom()));
+            EXPECT_GT(std::hypot(nearest.x() - blast.x(), nearest.y() - blast.y()), fireball)
+                << table->round.resultText->Text().toStdString() << ", " << width << " wide";
+        }
+    }
+}
+
 // Every entry of the strip shows its whole figure, a hundredfold crash included, and one that an edge of the
 // strip would cut is not shown at all.
 TEST_F(SoarixTable, TheStripShowsWholeEntriesWithWholeFigures) {
@@ -126,6 +226,35 @@ TEST_F(SoarixTable, TheStripShowsWholeEntriesWithWholeFigures) {
         }
         EXPECT_GE(whole, int(view.width() / 130)) << "the strip is full, " << width << " wide";
         EXPECT_EQ(table->history.historyItems.back()->opacity(), 1) << "the newest shows";
+    }
+}
+
+// The road grid opens on its latest column and shows whole cells only: no half circle at its left edge, no
+// sliver of a column at its right, at 16:9 and wider.
+TEST_F(SoarixTable, TheRoadGridShowsWholeCellsOnly) {
+    int index = 0;
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 720);
+        stage->setSize({qreal(width), 720});
+        // A new column at every change of kind: twenty columns, and empty ones right of the latest; then sixty.
+        for (int i = 0; i < (width == 1280 ? 30 : 60); ++i)
+            table->history.AddRoundResult(QStringLiteral("g%1").arg(index++), i % 3 ? 1.5 : 2.5);
+        Tap(table->history.fullHistoryButton);
+        Step(1.0 / 60, 3);
+        SoarixHistoryPanel* road = table->history.historyPanelController;
+        ASSERT_TRUE(road->historyPanel->ActiveInHierarchy());
+        std::vector<SceneObject*> cells;
+        for (int i = 0; i < road->CellCount(); ++i)
+            if (SceneObject* cell = road->Cell(i); cell && cell->ActiveInHierarchy())
+                cells.push_back(cell);
+        const CutEntries found = FindCutEntries(cells);
+        EXPECT_EQ(found.cut, std::vector<std::string>()) << width << " wide";
+        EXPECT_GE(found.whole, 5 * 15) << "the grid is full, " << width << " wide";
+        const Soarix::RoadResult latest = Soarix::BuildRoad(road->History(), road->rowCount).back();
+        SceneObject* last = road->Cell(latest.row + latest.column * road->rowCount);
+        EXPECT_EQ(FindCutEntries(std::vector<SceneObject*>{last}).whole, 1) << "the latest shows, " << width << " wide";
+        road->CloseHistory();
+        Step(1.0 / 60, 2);
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(SoarixTable, TheTimeAxisSlidesAndCountsOnPastTenSeconds) {
     stage->setSize({1600, 720});
     Step();
     const QRectF wide = table->axes.xAxisLabelsContainer->WindowRect();
-    ASSERT_GT(wide.width(), narrow.width() + 300);
+    ASSERT_GT(wide.width(), narrow.width() + 250);
     zero += wide.left() - narrow.left();
     ten = zero + (ten - zero) * wide.width() / narrow.width();
     expectInPlace(start, 15.4);
