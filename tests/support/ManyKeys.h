@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QElapsedTimer>
+
+#include <time.h>
 
 #include <algorithm>
 #include <functional>
@@ -25,15 +26,21 @@ struct ManyKeys {
         numbers += "  ]";
     }
 
-    // The time of the fastest of three runs of `read`, in ns: the one least disturbed by the rest of the machine.
+    // The processor time of this thread in the fastest of five runs of `read`, in ns: the run least disturbed by
+    // the rest of the machine, and none of the time that a busy machine gave to other threads counted in it.
     static double Fastest(const std::function<void()>& read) {
-        qint64 best = std::numeric_limits<qint64>::max();
-        for (int run = 0; run < 3; ++run) {
-            QElapsedTimer clock;
-            clock.start();
+        double best = std::numeric_limits<double>::max();
+        for (int run = 0; run < 5; ++run) {
+            const double start = ThreadNanoseconds();
             read();
-            best = std::min(best, clock.nsecsElapsed());
+            best = std::min(best, ThreadNanoseconds() - start);
         }
-        return double(best);
+        return best;
+    }
+
+    static double ThreadNanoseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
     }
 };
