@@ -190,8 +190,10 @@ std::vector<MailPanelController::MailData>& MailPanelController::CurrentList() {
 
 void MailPanelController::ShowList() {
     ClearList();
-    for (const MailData& mail : CurrentList())
-        AddRow(mail);
+    const std::vector<MailData>& mails = CurrentList();
+    const std::size_t shown = std::min(mails.size(), std::size_t(std::max(0, maximumShownMails)));
+    for (std::size_t i = 0; i < shown; ++i)
+        AddRow(mails[i]);
     Engine::Current()->UpdateLayouts();
 }
 

@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,9 @@ class MailPanelController : public Component {
     SCENE_VALUE(qreal, inactiveButtonWidth, 250)
     SCENE_VALUE(qreal, activeButtonPosX, 150)
     SCENE_VALUE(qreal, inactiveButtonPosX, 125)
+    // Rows made for a tab at most: the first mails of the answer, which lists the newest first. A row a mail
+    // for a box of twenty thousand held the window for minutes.
+    SCENE_VALUE(int, maximumShownMails, 100)
     Q_PROPERTY(bool isLoadingMails READ IsLoadingMails NOTIFY loadingChanged)  // for the scene's spinner
 
 public:
