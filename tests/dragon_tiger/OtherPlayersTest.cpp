@@ -376,6 +376,18 @@ TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown
     EXPECT_EQ(seat->avatarImage->GetSprite().scheme(), "image");
 }
 
+// A name comes again at every VIP event: a seat lays out only what its plate can show, whole flags at that.
+TEST_F(OtherPlayersTest, ASeatsNameOfThousandsOfFlagsLaysOutOnlyWhatItsPlateShows) {
+    ASSERT_TRUE(Sit());
+    const QString flags = QString::fromUtf8("\U0001F1EE\U0001F1F3").repeated(5000);
+    Seat(QStringLiteral(R"({"left":[{"userId":"v1","displayId":"%1"}]})").arg(flags).toUtf8().constData());
+    const Label* name = table->others.leftSeat1->userIdText;
+    EXPECT_TRUE(name->Text().startsWith(flags.first(400))) << "the name is kept";
+    const QString shown = name->ShownText();
+    EXPECT_LT(shown.size(), 1000) << "of 20,000 units";
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && (shown.size() - 1) % 4 == 0) << "whole flags, then an ellipsis";
+}
+
 // Six seats of large avatars, one of them an SVG behind a PNG's address, again at every VIP event: each picture
 // is decoded once, away from the frames, at the size of its seat, and the SVG is never drawn.
 TEST_F(OtherPlayersTest, SeatsDecodeTheirAvatarsOnceAtTheirSizeAndNeverDrawAnSvg) {
