@@ -3,6 +3,7 @@
 #include "base/Html.h"
 #include "base/Text.h"
 
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -13,17 +14,46 @@ namespace {
 
 constexpr QChar ellipsis(0x2026);
 
-// The narrowest advance of a printing character in the faces the skins use, as a share of the pixel size:
-// a period or an "i" of the body face takes about a quarter of it.
+// The least a character takes of a line, in shares of the pixel size: a period or an "i" of the body face
+// about a quarter, an emoji, a flag or an ideograph a whole one.
 constexpr qreal narrowestAdvance = 0.2;
-// UTF-16 units of one shown character at most, for the count that a line's width gives: a flag takes four, and
-// a name of flags still fills its line. Longer joined emoji show fewer than the line holds, never more.
+constexpr qreal wideAdvance = 1;
+// UTF-16 units of one shown character at most, for the count that a line's width gives: a flag takes four.
+// Longer joined emoji show fewer than the line holds, never more.
 constexpr int unitsPerCharacter = 4;
+
+qreal LeastAdvance(char32_t first) {
+    const bool wide = first >= 0x1F000 || (first >= 0x2600 && first < 0x27C0) || (first >= 0x2B00 && first < 0x2C00) ||
+                      (first >= 0x2E80 && first < 0xA000) || (first >= 0xAC00 && first < 0xD7B0) ||
+                      (first >= 0xF900 && first < 0xFB00) || (first >= 0xFF00 && first < 0xFF61);
+    return wide ? wideAdvance : narrowestAdvance;
+}
+
+// Units of the whole characters of `text` that a line `room` pixel sizes wide may show, at most `most`: each
+// character counted at the least it takes, the one that reaches past the end included.
+qsizetype ShowableUnits(const QString& text, qreal room, qsizetype most) {
+    const qsizetype seen = WholeCharactersWithin(text, most);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.constData(), seen);
+    qreal taken = 0;
+    for (qsizetype start = 0; start < seen && taken <= room;) {
+        const qsizetype next = characters.toNextBoundary();
+        const qsizetype end = next < 0 ? seen : std::min(next, seen);
+        if (end <= start)
+            return seen;
+        const QChar c = text.at(start);
+        const bool pair = c.isHighSurrogate() && start + 1 < end && text.at(start + 1).isLowSurrogate();
+        taken += LeastAdvance(pair ? QChar::surrogateToUcs4(c, text.at(start + 1)) : c.unicode());
+        start = end;
+        if (taken > room)
+            return end;
+    }
+    return seen;
+}
 
 }  // namespace
 
 Label::Label(QQuickItem* parent) : SceneObject(parent) {
-    connect(this, &QQuickItem::widthChanged, this, &Label::Recut);
+    connect(this, &QQuickItem::widthChanged, this, &Label::RoomChanged);
 }
 
 void Label::SetText(const QString& value) {
@@ -31,7 +61,8 @@ void Label::SetText(const QString& value) {
     if (text == bounded)
         return;
     text = std::move(bounded);
-    line = Line();
+    recut = false;
+    SetLine(Line());
     emit textChanged();
 }
 
@@ -41,7 +72,8 @@ void Label::SetMaximumLength(int length) {
         return;
     maximumLength = length;
     text = Bounded(text);
-    line = Line();
+    recut = false;
+    SetLine(Line());
     emit textChanged();
 }
 
@@ -57,22 +89,49 @@ QString Label::Line() const {
     const qreal pixels = smallestPixelSize > 0 ? smallestPixelSize : font.pixelSize();
     if (pixels <= 0)
         return text;
-    const qreal characters = std::ceil(std::max<qreal>(width(), 0) / (narrowestAdvance * pixels)) + 1;
-    const qsizetype most = qsizetype(std::min<qreal>(characters * unitsPerCharacter, LongestText));
-    if (text.size() <= most)
+    const qreal room = std::max<qreal>(width(), 0) / pixels;
+    const qsizetype most =
+        qsizetype(std::min<qreal>((std::ceil(room / narrowestAdvance) + 1) * unitsPerCharacter, LongestText));
+    const qsizetype kept = ShowableUnits(text, room, std::min(most, text.size()));
+    if (kept >= text.size())
         return text;
-    return text.first(WholeCharactersWithin(text, most - 1)) + ellipsis;
+    return text.first(kept) + ellipsis;
+}
+
+// The line is cut again before the next frame: a width set by a layout passes through several values on its
+// way, and the skin lays out each text it is given.
+void Label::RoomChanged() {
+    recut = true;
+    polish();
+}
+
+void Label::updatePolish() {
+    SceneObject::updatePolish();
+    if (recut)
+        Recut();
+}
+
+QString Label::ShownText() const {
+    const QString& shown = recut ? Line() : line;
+    return rich ? Html::BoldOnlyRichText(shown) : shown;
 }
 
 void Label::Recut() {
-    QString cut = Line();
-    if (cut == line)
+    recut = false;
+    QString shown = Line();
+    if (shown == line)
         return;
-    line = std::move(cut);
+    SetLine(std::move(shown));
     emit textChanged();
 }
 
-QString Label::ShownText() const { return rich ? Html::BoldOnlyRichText(line) : line; }
+void Label::SetLine(QString shown) {
+    line = std::move(shown);
+    if (cut == (line.size() != text.size()))
+        return;
+    cut = !cut;
+    emit cutChanged();
+}
 
 void Label::SetRich(bool value) {
     if (rich == value)
@@ -93,7 +152,7 @@ void Label::SetFont(const QFont& value) {
         return;
     font = value;
     emit fontChanged();
-    Recut();
+    RoomChanged();
 }
 
 void Label::SetWrap(bool value) {
@@ -101,7 +160,7 @@ void Label::SetWrap(bool value) {
         return;
     wrap = value;
     emit wrapChanged();
-    Recut();
+    RoomChanged();
 }
 
 void Label::SetSmallestPixelSize(qreal value) {
@@ -109,7 +168,7 @@ void Label::SetSmallestPixelSize(qreal value) {
         return;
     smallestPixelSize = value;
     emit smallestPixelSizeChanged();
-    Recut();
+    RoomChanged();
 }
 
 void Label::SetCharacterOffsets(QVector<qreal> offsets) {

@@ -16,6 +16,8 @@ class Label : public SceneObject {
     QML_NAMED_ELEMENT(LabelBase)
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(QString shownText READ ShownText NOTIFY textChanged)
+    // The line shows less than the text: it is drawn at its smallest size, with no fitting to try.
+    Q_PROPERTY(bool cut READ Cut NOTIFY cutChanged)
     Q_PROPERTY(bool rich READ Rich WRITE SetRich NOTIFY textChanged)
     Q_PROPERTY(int maximumLength READ MaximumLength WRITE SetMaximumLength NOTIFY textChanged)
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
@@ -36,6 +38,7 @@ public:
     QString Text() const { return text; }
     void SetText(const QString& text);
     QString ShownText() const;  // what the skin lays out: cut to its line, and rich where the label is
+    bool Cut() const { return recut ? Line().size() != text.size() : cut; }
     bool Rich() const { return rich; }
     void SetRich(bool rich);
     int MaximumLength() const { return maximumLength; }
@@ -58,8 +61,12 @@ public:
     // skin wraps it.
     qreal WrappedHeight(qreal width) const;
 
+protected:
+    void updatePolish() override;
+
 signals:
     void textChanged();
+    void cutChanged();
     void colorChanged();
     void fontChanged();
     void wrapChanged();
@@ -70,10 +77,14 @@ signals:
 private:
     QString Bounded(const QString& value) const;
     QString Line() const;  // the text as one line of this width can show it
-    void Recut();          // after the room for that line changed
+    void RoomChanged();
+    void Recut();
+    void SetLine(QString shown);
 
     QString text;
     QString line;  // what Line() gave last
+    bool cut = false;
+    bool recut = false;  // the room changed since
     bool rich = false;
     int maximumLength = LongestText;
     QColor color = Qt::white;

@@ -50,12 +50,14 @@ LabelBase {
         text: root.shownText
         textFormat: root.rich ? Text.StyledText : Text.PlainText
         color: root.color
-        font: root.font
+        font.family: root.font.family
+        font.bold: root.font.bold
+        font.pixelSize: root.cut ? root.smallestPixelSize : root.font.pixelSize
         horizontalAlignment: root.horizontalAlignment
         verticalAlignment: root.verticalAlignment
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
         elide: root.wrap ? Text.ElideNone : Text.ElideRight
-        fontSizeMode: root.shrink && !root.wrap ? Text.HorizontalFit : Text.FixedSize
+        fontSizeMode: root.shrink && !root.wrap && !root.cut ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: Theme.small
     }
 
