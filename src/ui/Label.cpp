@@ -98,23 +98,22 @@ QString Label::Line() const {
     return text.first(kept) + ellipsis;
 }
 
-// The line is cut again before the next frame: a width set by a layout passes through several values on its
-// way, and the skin lays out each text it is given.
+// The line is cut again once what changed its room is done: a width set by a layout passes through several
+// values on its way, and the skin lays out each text it is given.
 void Label::RoomChanged() {
-    recut = true;
-    polish();
-}
-
-void Label::updatePolish() {
-    SceneObject::updatePolish();
     if (recut)
-        Recut();
+        return;
+    recut = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (recut)
+                Recut();
+        },
+        Qt::QueuedConnection);
 }
 
-QString Label::ShownText() const {
-    const QString& shown = recut ? Line() : line;
-    return rich ? Html::BoldOnlyRichText(shown) : shown;
-}
+QString Label::ShownText() const { return rich ? Html::BoldOnlyRichText(line) : line; }
 
 void Label::Recut() {
     recut = false;
@@ -127,7 +126,7 @@ void Label::Recut() {
 
 void Label::SetLine(QString shown) {
     line = std::move(shown);
-    if (cut == (line.size() != text.size()))
+    if (cut == (line != text))
         return;
     cut = !cut;
     emit cutChanged();

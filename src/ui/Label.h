@@ -37,8 +37,10 @@ public:
 
     QString Text() const { return text; }
     void SetText(const QString& text);
-    QString ShownText() const;  // what the skin lays out: cut to its line, and rich where the label is
-    bool Cut() const { return recut ? Line().size() != text.size() : cut; }
+    // What the skin lays out: cut to its line, and rich where the label is. A change of width cuts it again
+    // once the change is done, when events are next handled.
+    QString ShownText() const;
+    bool Cut() const { return cut; }
     bool Rich() const { return rich; }
     void SetRich(bool rich);
     int MaximumLength() const { return maximumLength; }
@@ -60,9 +62,6 @@ public:
     // The height, in canvas units, of what it shows set in lines no wider than `width` canvas units, as its
     // skin wraps it.
     qreal WrappedHeight(qreal width) const;
-
-protected:
-    void updatePolish() override;
 
 signals:
     void textChanged();

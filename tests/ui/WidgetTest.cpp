@@ -183,9 +183,23 @@ TEST_F(WidgetTest, ALabelOfOneLineLaysOutNoMoreThanItsLineShowsAndSplitsNoCharac
     line->SetText(family.repeated(1800));
     const qsizetype narrow = line->ShownText().size();
     line->setWidth(900);
+    QCoreApplication::processEvents();
     EXPECT_GT(line->ShownText().size(), narrow) << "a wider line shows more";
     line->SetText(QStringLiteral("Daily bonus ") + flag);
     EXPECT_TRUE(line->ShownText() == QStringLiteral("Daily bonus ") + flag) << "what fits shows whole";
+
+    // A layout gives a label its width through several values, while the label may be read anew: what the skin
+    // draws is the cut of the width it ends with.
+    line->SetText(QStringLiteral("Order"));
+    line->setWidth(0);
+    line->SetRich(true);  // the skin reads the text again
+    line->SetRich(false);
+    for (const qreal width : {1.0, 17.5, 241.9})
+        line->setWidth(width);
+    QCoreApplication::processEvents();
+    const QQuickItem* skin = line->findChild<QQuickItem*>(QStringLiteral("ShownText"));
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->property("text").toString(), "Order");
 }
 
 // The message popup sizes itself by the height its text takes; that is the height of what the skin lays out.
