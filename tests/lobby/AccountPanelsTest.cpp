@@ -457,7 +457,8 @@ TEST_F(AccountPanelsTest, AFullMailBoxOpensWithTheNewestMailsAndTitlesCutToTheir
     MailPanelController* mail = lobby->mailPanelController;
     lobby->MailButton->Click();
     ASSERT_TRUE(AwaitAnswer("auth/mails"));
-    Step();
+    ASSERT_TRUE(StepUntil([&] { return mail->content->Children().size() >= std::size_t(mail->maximumShownMails); }));
+    Step(1.0 / 60, 3);
     const std::vector<SceneObject*> rows = mail->content->Children();
     ASSERT_EQ(rows.size(), std::size_t(mail->maximumShownMails));
     EXPECT_EQ(rows.front()->Name(), "Mail_m0");
@@ -469,6 +470,7 @@ TEST_F(AccountPanelsTest, AFullMailBoxOpensWithTheNewestMailsAndTitlesCutToTheir
 
     qobject_cast<Button*>(rows[1])->Click();
     mail->deleteMailButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return mail->content->Children().size() >= std::size_t(mail->maximumShownMails); }));
     Step();
     EXPECT_EQ(mail->content->Children().size(), std::size_t(mail->maximumShownMails));
     EXPECT_EQ(mail->content->Children().back()->Name(), QStringLiteral("Mail_m%1").arg(mail->maximumShownMails))
