@@ -1,5 +1,7 @@
 #include "base/Log.h"
 
+#include "base/Text.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -15,9 +17,7 @@ Sink sink;
 QString Bounded(const QString& line) {
     if (line.size() <= LongestLine)
         return line;
-    qsizetype kept = LongestLine;
-    if (line[kept - 1].isHighSurrogate())
-        --kept;  // a character is kept whole or not at all
+    const qsizetype kept = WholeCharactersWithin(line, LongestLine);
     return line.first(kept) + QStringLiteral("... (%1 more characters)").arg(line.size() - kept);
 }
 

@@ -16,3 +16,7 @@ inline QString JoinAddress(const QString& base, const QString& path) {
         right.remove(0, 1);
     return left + u'/' + right;
 }
+
+// How many UTF-16 units of `text` to keep so that at most `most` are kept and no character is split: a flag, a
+// family of emoji joined into one, or a letter with its accents is kept whole or not at all.
+qsizetype WholeCharactersWithin(QStringView text, qsizetype most);

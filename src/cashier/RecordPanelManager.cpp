@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "ui/LayoutGroup.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString NoText = QStringLiteral("-");
@@ -178,9 +180,14 @@ void RecordPanelManager::ApplyAnswer(const QString& body) {
             DrawPaging();
             return;
         }
+        // A page holds what was asked for, whatever the server sends: a row a record of a page of thousands
+        // would hold the window.
         std::vector<RecordData> rows;
-        for (const Json::Value& record : *records)
+        for (const Json::Value& record : *records) {
+            if (int(rows.size()) >= std::max(1, apiLimit))
+                break;
             rows.push_back(ReadRecord(record, currentTab));
+        }
         for (const RecordData& row : rows)
             MakeRow(row);
         ReadPagination(*data);

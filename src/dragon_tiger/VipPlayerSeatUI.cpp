@@ -206,7 +206,8 @@ Routine VipPlayerSeatUI::LoadAvatar(QString address, QString expectedUserId) {
         Log::Warning(QStringLiteral("VIP profileImage full URL nahi hai: ") + address);
         co_return;
     }
-    PictureDownload download{QUrl(address.trimmed())};
+    const QSize shown = avatarImage ? PictureDownload::ShownSize(avatarImage->size()) : QSize();
+    PictureDownload download{QUrl(address.trimmed()), {.shownSize = shown}};
     co_await WaitFor(download);
     if (!download.Succeeded()) {
         Log::Warning(QStringLiteral("VIP Avatar Load Failed -> ") + download.Error());

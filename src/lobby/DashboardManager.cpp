@@ -589,7 +589,8 @@ void DashboardManager::DownloadProfilePicture(QString address) {
 
 Routine DashboardManager::DownloadPicture(QString address) {
     Log::Info(QStringLiteral("DashboardManager: profile picture ") + address);
-    PictureDownload download{QUrl(address)};
+    const QSize shown = profileImage ? PictureDownload::ShownSize(profileImage->size()) : QSize();
+    PictureDownload download{QUrl(address), {.shownSize = shown}};
     co_await WaitFor(download);
     if (download.Succeeded()) {
         profilePicture = download.Result();

@@ -190,12 +190,26 @@ std::vector<MailPanelController::MailData>& MailPanelController::CurrentList() {
 
 void MailPanelController::ShowList() {
     ClearList();
-    for (const MailData& mail : CurrentList())
-        AddRow(mail);
+    rowsRoutine.Start(this, AddRows());
+}
+
+// The first rows at once, the others a few a frame: each row lays out its title.
+Routine MailPanelController::AddRows() {
+    const auto shown = [this] { return std::min(CurrentList().size(), std::size_t(std::max(0, maximumShownMails))); };
+    for (std::size_t i = 0; i < shown(); ++i) {
+        if (i > 0 && i % std::size_t(std::max(1, rowsPerFrame)) == 0) {
+            Engine::Current()->UpdateLayouts();
+            co_await NextFrame();
+        }
+        if (i < shown())
+            AddRow(CurrentList()[i]);
+    }
     Engine::Current()->UpdateLayouts();
+    rowsRoutine.Clear();
 }
 
 void MailPanelController::ClearList() {
+    rowsRoutine.Stop();
     if (!content)
         return;
     const std::vector<SceneObject*> rows = content->Children();

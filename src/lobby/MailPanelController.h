@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,11 @@ class MailPanelController : public Component {
     SCENE_VALUE(qreal, inactiveButtonWidth, 250)
     SCENE_VALUE(qreal, activeButtonPosX, 150)
     SCENE_VALUE(qreal, inactiveButtonPosX, 125)
+    // Rows made for a tab at most: the first mails of the answer, which lists the newest first. A row a mail
+    // for a box of twenty thousand held the window for minutes.
+    SCENE_VALUE(int, maximumShownMails, 100)
+    // Rows made in one frame; the rest follow in the next frames, so that a list of costly titles never holds one.
+    SCENE_VALUE(int, rowsPerFrame, 8)
     Q_PROPERTY(bool isLoadingMails READ IsLoadingMails NOTIFY loadingChanged)  // for the scene's spinner
 
 public:
@@ -84,9 +90,11 @@ private:
     void HandleMails(const QString& body);
     std::vector<MailData>& CurrentList();
     void ShowList();
+    Routine AddRows();
     void ClearList();
     void AddRow(const MailData& mail);
     void OpenMail(const MailData& mail);
 
     bool isLoadingMails = false;
+    RoutineHandle rowsRoutine;
 };

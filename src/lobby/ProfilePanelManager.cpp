@@ -200,7 +200,13 @@ void ProfilePanelManager::SetBoundMobile(const QString& mobile) {
 
 Routine ProfilePanelManager::DownloadPicture(QString address) {
     Log::Info(QStringLiteral("ProfilePanelManager: profile picture ") + address);
-    PictureDownload download{QUrl(address)};
+    // The panel's photo is the largest place the picture is shown in; the tables take it from here too.
+    QSizeF largest;
+    for (const Picture* photo : {profilePhoto.data(), dashboardProfilePhoto.data()}) {
+        if (photo)
+            largest = largest.expandedTo(photo->size());
+    }
+    PictureDownload download{QUrl(address), {.shownSize = PictureDownload::ShownSize(largest)}};
     co_await WaitFor(download);
     if (download.Succeeded())
         SetProfilePhoto(download.Result());

@@ -1,7 +1,7 @@
 #include "platform/Texture.h"
 
 #include "engine/Engine.h"
-#include "ui/Tint.h"
+#include "engine/Tint.h"
 
 #include <QHash>
 #include <QMutex>

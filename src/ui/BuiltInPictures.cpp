@@ -1,7 +1,7 @@
 #include "ui/BuiltInPictures.h"
 
 #include "base/AssetFile.h"
-#include "ui/Tint.h"
+#include "engine/Tint.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,7 +10,6 @@ LabelBase {
     property bool display: false                 // the display face, for titles and big figures
     property int horizontalAlignment: Text.AlignHCenter
     property int verticalAlignment: Text.AlignVCenter
-    property bool wrap: false
     property bool shrink: true                   // shrink a long text to fit rather than cut it
     property url plate                           // a nine-sliced plate behind the text, for text over busy pictures
     property int plateBorder: 20                 // the plate's border, and half its height
@@ -18,6 +17,10 @@ LabelBase {
     // Titles and figures read at a glance (the display face, or 26 units and more: balances, the multiplier)
     // stay clear of the message popup.
     keepClear: display || fontSize >= 26
+    font.family: display ? Theme.displayFont : Theme.bodyFont
+    font.pixelSize: fontSize
+    font.bold: bold
+    smallestPixelSize: shrink && !wrap ? shown.minimumPixelSize : fontSize
     size: Qt.size(200, 40)
 
     // A nine-sliced picture behind the painted text, made only for a label that has one: a picture costs no
@@ -47,14 +50,14 @@ LabelBase {
         text: root.shownText
         textFormat: root.rich ? Text.StyledText : Text.PlainText
         color: root.color
-        font.family: root.display ? Theme.displayFont : Theme.bodyFont
-        font.pixelSize: root.fontSize
-        font.bold: root.bold
+        font.family: root.font.family
+        font.bold: root.font.bold
+        font.pixelSize: root.cut ? root.smallestPixelSize : root.font.pixelSize
         horizontalAlignment: root.horizontalAlignment
         verticalAlignment: root.verticalAlignment
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
         elide: root.wrap ? Text.ElideNone : Text.ElideRight
-        fontSizeMode: root.shrink && !root.wrap ? Text.HorizontalFit : Text.FixedSize
+        fontSizeMode: root.shrink && !root.wrap && !root.cut ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: Theme.small
     }
 

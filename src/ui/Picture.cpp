@@ -1,7 +1,7 @@
 #include "ui/Picture.h"
 
+#include "engine/Tint.h"
 #include "ui/BuiltInPictures.h"
-#include "ui/Tint.h"
 
 #include <QImageReader>
 #include <QMouseEvent>

@@ -857,6 +857,24 @@ TEST_F(CashierTest, TheRecordsShowTheLatestRequestOnly) {
     EXPECT_EQ(server.requests.back().path, "/api/v1/auth/payment-history?type=DEPOSIT&page=1&limit=10");
 }
 
+// A page is the ten records asked for, however many the server sends: a row for each of thousands would hold
+// the window as the popup opens.
+TEST_F(CashierTest, APageShowsNoMoreRecordsThanItAskedFor) {
+    OpenLobby();
+    QByteArray page;
+    for (int i = 0; i < 5000; ++i)
+        page += (i ? "," : "") + QByteArray(R"({"orderId":"D)") + QByteArray::number(i) + R"(","amount":100})";
+    routes["auth/payment-history"] =
+        Json(R"({"success":true,"data":{"records":[)" + page + R"(],"pagination":{"page":1,"totalPages":2}}})");
+    records->OpenRecordPanel();
+    ASSERT_TRUE(StepUntil([this] { return !records->isHistoryLoading && AllAnswered(); }));
+    Step(1.0 / 60, 2);
+    ASSERT_EQ(records->spawnedRows.size(), 10u);
+    EXPECT_EQ(records->spawnedRows.front()->Name(), "RecordRow_D0") << "the first of the answer";
+    EXPECT_EQ(records->spawnedRows.back()->Name(), "RecordRow_D9");
+    EXPECT_TRUE(records->nextButton->Interactable()) << "the next page is still there";
+}
+
 TEST_F(CashierTest, ARecordShowsWhatItHasAndDashesForWhatItLacks) {
     const struct {
         RecordPanelManager::RecordTabType tab;

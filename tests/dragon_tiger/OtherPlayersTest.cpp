@@ -2,7 +2,11 @@
 
 #include "dragon_tiger/DragonTigerRemoteChip.h"
 
+#include "platform/PictureDownload.h"
+#include "platform/Texture.h"
+
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 
 namespace {
@@ -476,6 +480,84 @@ TEST_F(OtherPlayersTest, AnAvatarThatArrivesAfterItsSeatChangedHandsIsNeverShown
     Seat(seated.constData());  // now the picture comes while its player sits
     ASSERT_TRUE(StepUntil([&] { return seat->avatarImage->GetSprite() != standIn; }));
     EXPECT_EQ(seat->avatarImage->GetSprite().scheme(), "image");
+}
+
+// A name comes again at every VIP event: a seat lays out only what its plate can show, whole flags at that.
+TEST_F(OtherPlayersTest, ASeatsNameOfThousandsOfFlagsLaysOutOnlyWhatItsPlateShows) {
+    ASSERT_TRUE(Sit());
+    const QString flags = QString::fromUtf8("\U0001F1EE\U0001F1F3").repeated(5000);
+    Seat(QStringLiteral(R"({"left":[{"userId":"v1","displayId":"%1"}]})").arg(flags).toUtf8().constData());
+    const Label* name = table->others.leftSeat1->userIdText;
+    EXPECT_TRUE(name->Text().startsWith(flags.first(400))) << "the name is kept";
+    const QString shown = name->ShownText();
+    EXPECT_LT(shown.size(), 1000) << "of 20,000 units";
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && (shown.size() - 1) % 4 == 0) << "whole flags, then an ellipsis";
+}
+
+// Six seats of large avatars, one of them an SVG behind a PNG's address, again at every VIP event: each picture
+// is decoded once, away from the frames, at the size of its seat, and the SVG is never drawn.
+TEST_F(OtherPlayersTest, SeatsDecodeTheirAvatarsOnceAtTheirSizeAndNeverDrawAnSvg) {
+    PictureDownload::ForgetKept();
+    QImage large(4096, 4096, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
+        for (int x = 0; x < large.width(); ++x)
+            line[x] = qRgb(x / 16, y / 16, (x ^ y) & 0xff);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    large.save(&buffer, "PNG", 0);
+    answers["pictures/large.png"] = {200, png};
+    answers["pictures/drawn.png"] = {200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+        <rect width="64" height="64" fill="#f00"/></svg>)"};
+    ASSERT_TRUE(Sit());
+    QStringList seated;
+    for (int i = 0; i < 6; ++i)
+        seated << QStringLiteral(R"({"userId":"v%1","profileImage":"%2/api/v1/pictures/%3"})")
+                      .arg(i)
+                      .arg(server.Origin(), i == 1 ? "drawn.png" : "large.png");
+    const QByteArray players = QStringLiteral(R"({"left":[%1,%2,%3],"right":[%4,%5,%6]})")
+                                   .arg(seated[0], seated[1], seated[2], seated[3], seated[4], seated[5])
+                                   .toUtf8();
+    const auto seats = table->others.Seats();
+    const QUrl standIn = seats[1]->defaultAvatar;
+    const auto downloaded = [&] {
+        return std::all_of(seats.begin(), seats.end(), [&](VipPlayerSeatUI* seat) {
+            return seat == seats[1] || seat->avatarImage->GetSprite().scheme() == "image";
+        });
+    };
+    QElapsedTimer frame;
+    qint64 longest = 0;
+    const auto seat = [&] {
+        Seat(players.constData());
+        frame.start();
+        return StepUntil([&] {
+            longest = std::max(longest, frame.restart());
+            return downloaded() && AllAnswered();
+        });
+    };
+
+    ASSERT_TRUE(seat());
+    EXPECT_LT(longest, 150) << "ms of the longest frame while six pictures of 4096 pixels a side were decoded";
+    EXPECT_EQ(seats[1]->avatarImage->GetSprite(), standIn) << "the SVG is refused and the default stays";
+    EXPECT_EQ(Logged("VIP Avatar Load Failed -> The picture is not a PNG or a JPEG"), 1);
+    std::vector<QUrl> shown;
+    for (VipPlayerSeatUI* each : seats) {
+        shown.push_back(each->avatarImage->GetSprite());
+        if (each == seats[1])
+            continue;
+        const QSize size = Texture::Find(shown.back().path().mid(1)).size();
+        const QSizeF place = each->avatarImage->size();
+        EXPECT_LE(size.width(), 2 * place.width()) << "pixels of a seat of " << place.width() << " units";
+        EXPECT_LE(size.height(), 2 * place.height());
+    }
+    const int fetched = Requests("pictures/large.png");
+
+    ASSERT_TRUE(seat()) << "the same players again";
+    EXPECT_EQ(Requests("pictures/large.png"), fetched) << "a picture already decoded is not fetched again";
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        EXPECT_EQ(seats[i]->avatarImage->GetSprite(), shown[i]) << "seat " << i << " shows the same picture";
 }
 
 }  // namespace

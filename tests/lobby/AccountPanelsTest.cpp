@@ -445,6 +445,38 @@ TEST_F(AccountPanelsTest, MailIsListedByTabAndDeletedOnThisDeviceOnly) {
     EXPECT_EQ(rows(), 1) << "the next opening brings it back";
 }
 
+// A box of thousands of mails opens with the newest, which the server lists first; a title of a thousand joined
+// emoji lays out only what its row can show.
+TEST_F(AccountPanelsTest, AFullMailBoxOpensWithTheNewestMailsAndTitlesCutToTheirRow) {
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    QByteArray mails;
+    for (int i = 0; i < 3000; ++i)
+        mails += (i ? "," : "") + QByteArray(R"({"_id":"m)") + QByteArray::number(i) + R"(","title":")" +
+                 (i == 0 ? family.repeated(1800).toUtf8() : "Daily bonus") + R"(","createdAt":"2024-05-01T18:45:00Z"})";
+    Answer("auth/mails", R"({"success":true,"data":{"system":[)" + mails + R"(],"personal":[]}})");
+    MailPanelController* mail = lobby->mailPanelController;
+    lobby->MailButton->Click();
+    ASSERT_TRUE(AwaitAnswer("auth/mails"));
+    ASSERT_TRUE(StepUntil([&] { return mail->content->Children().size() >= std::size_t(mail->maximumShownMails); }));
+    Step(1.0 / 60, 3);
+    const std::vector<SceneObject*> rows = mail->content->Children();
+    ASSERT_EQ(rows.size(), std::size_t(mail->maximumShownMails));
+    EXPECT_EQ(rows.front()->Name(), "Mail_m0");
+    EXPECT_EQ(rows.back()->Name(), QStringLiteral("Mail_m%1").arg(mail->maximumShownMails - 1));
+    EXPECT_EQ(mail->systemMails.size(), 3000u) << "every mail is kept for the tab";
+    Label* title = rows.front()->FindInChildren<Label>(true);
+    ASSERT_TRUE(title && title->Name() == "SubjectText");
+    EXPECT_LT(title->ShownText().size(), 2000) << "of 19,800 units, a row's line shows a few dozen emoji";
+
+    qobject_cast<Button*>(rows[1])->Click();
+    mail->deleteMailButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return mail->content->Children().size() >= std::size_t(mail->maximumShownMails); }));
+    Step();
+    EXPECT_EQ(mail->content->Children().size(), std::size_t(mail->maximumShownMails));
+    EXPECT_EQ(mail->content->Children().back()->Name(), QStringLiteral("Mail_m%1").arg(mail->maximumShownMails))
+        << "a deleted mail makes room for the next";
+}
+
 // A mail that cannot be read ends the read: nothing counts as loaded, so the next tab asks again.
 TEST_F(AccountPanelsTest, AMailAnswerThatFailsPartwayIsFetchedAgainByTheNextTab) {
     Answer("auth/mails", R"({"success":true,"data":{

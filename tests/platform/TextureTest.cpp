@@ -81,11 +81,17 @@ TEST(PictureDownload, FailsCleanlyOnWhatIsNoSanePicture) {
             TestServer::Endless(socket);
         else if (request.path == "/text")
             TestServer::Answer(socket, 200, "<html>not a picture</html>");
+        else if (request.path == "/drawn.png")  // drawing one can take minutes, whatever its size
+            TestServer::Answer(socket, 200,
+                               R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" )"
+                               R"(height="8"/></svg>)",
+                               "Content-Type: image/png\r\n");
         else
             TestServer::Answer(socket, 404, "gone");
     });
-    const QUrl cases[] = {server.Url("/huge.png"), server.Url("/wide.png"), server.Url("/endless"),
-                          server.Url("/text"),     server.Url("/missing"),  QUrl("file:///etc/passwd")};
+    const QUrl cases[] = {server.Url("/huge.png"),   server.Url("/wide.png"), server.Url("/endless"),
+                          server.Url("/text"),       server.Url("/missing"),  server.Url("/drawn.png"),
+                          QUrl("file:///etc/passwd")};
     for (const QUrl& url : cases) {
         PictureDownload download(url);
         ASSERT_TRUE(WaitUntil([&] { return download.Done(); })) << url.toString().toStdString();

@@ -1,6 +1,6 @@
+#include "engine/Tint.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/Picture.h"
-#include "ui/Tint.h"
 
 #include "base/AssetFile.h"
 

@@ -11,6 +11,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -139,6 +140,92 @@ TEST_F(WidgetTest, ARichLabelShowsBoldAndEveryOtherTagAsText) {
     for (const auto& c : cases) {
         label.SetText(QString::fromUtf8(c.text));
         EXPECT_EQ(label.ShownText(), QString::fromUtf8(c.shown)) << c.text;
+    }
+}
+
+// A name or a title from a server may be thousands of joined emoji that lay out for seconds; a line shows a few
+// dozen of them at most, so that is all it lays out, and it never splits one.
+TEST_F(WidgetTest, ALabelOfOneLineLaysOutNoMoreThanItsLineShowsAndSplitsNoCharacter) {
+    SceneObject* root = Build(R"(
+        Label { name: "Line"; size: Qt.size(300, 40) }
+        Label { name: "Wrapped"; size: Qt.size(300, 40); wrap: true }
+    )");
+    auto* line = qobject_cast<Label*>(root->Find("Line"));
+    auto* wrapped = qobject_cast<Label*>(root->Find("Wrapped"));
+    ASSERT_TRUE(line && wrapped);
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    const QString flag = QString::fromUtf8("\U0001F1EE\U0001F1F3");
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"families", family.repeated(1800)},
+        {"flags", flag.repeated(5000)},
+        {"accented letters", QString::fromUtf8("e\u0301\u0302").repeated(6000)},
+        {"a flag after a lone regional letter", QString::fromUtf8("\U0001F1EE") + flag.repeated(5000)},
+        {"plain letters", QString(19000, u'w')},
+    };
+    for (const auto& c : cases) {
+        line->SetText(c.text);
+        const QString shown = line->ShownText();
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << c.what;
+        const QString kept = shown.chopped(1);
+        EXPECT_LE(kept.size(), 2000) << c.what << ": a line of 300 units shows a few dozen characters at most";
+        EXPECT_GE(kept.size(), 20) << c.what;
+        EXPECT_TRUE(c.text.startsWith(kept)) << c.what << ": shows the start of the text";
+        QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, c.text);
+        whole.setPosition(kept.size());
+        EXPECT_TRUE(whole.isAtBoundary()) << c.what << ": cut inside a character at " << kept.size();
+    }
+    wrapped->SetText(family.repeated(100));
+    EXPECT_TRUE(wrapped->ShownText() == wrapped->Text()) << "a wrapped text shows whole";
+
+    line->SetText(family.repeated(1800));
+    const qsizetype narrow = line->ShownText().size();
+    line->setWidth(900);
+    QCoreApplication::processEvents();
+    EXPECT_GT(line->ShownText().size(), narrow) << "a wider line shows more";
+    line->SetText(QStringLiteral("Daily bonus ") + flag);
+    EXPECT_TRUE(line->ShownText() == QStringLiteral("Daily bonus ") + flag) << "what fits shows whole";
+
+    // A layout gives a label its width through several values, while the label may be read anew: what the skin
+    // draws is the cut of the width it ends with.
+    line->SetText(QStringLiteral("Order"));
+    line->setWidth(0);
+    line->SetRich(true);  // the skin reads the text again
+    line->SetRich(false);
+    for (const qreal width : {1.0, 17.5, 241.9})
+        line->setWidth(width);
+    QCoreApplication::processEvents();
+    const QQuickItem* skin = line->findChild<QQuickItem*>(QStringLiteral("ShownText"));
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->property("text").toString(), "Order");
+}
+
+// The message popup sizes itself by the height its text takes; that is the height of what the skin lays out.
+TEST_F(WidgetTest, AWrappedLabelMeasuresTheHeightItsSkinShows) {
+    SceneObject* root = Build(R"(
+        Label { name: "Rich"; size: Qt.size(240, 40); wrap: true; rich: true; fontSize: 22 }
+        Label { name: "Plain"; size: Qt.size(240, 40); wrap: true; fontSize: 30; bold: true }
+    )");
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"Rich", QStringLiteral("<b>Win</b> ").repeated(30)},
+        {"Plain", QStringLiteral("Withdrawal request submitted successfully.\nThe money is on its way.")},
+    };
+    for (const auto& c : cases) {
+        auto* label = qobject_cast<Label*>(root->Find(c.name));
+        ASSERT_TRUE(label) << c.name;
+        label->SetText(c.text);
+        Step();
+        const QQuickItem* skin = nullptr;
+        for (const QQuickItem* part : label->childItems())
+            if (part->property("contentHeight").isValid() && part->property("wrapMode").isValid())
+                skin = part;
+        ASSERT_TRUE(skin) << c.name;
+        EXPECT_NEAR(label->WrappedHeight(240), skin->property("contentHeight").toReal(), 2) << c.name;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/Tint.h"
+#include "engine/Tint.h"
 
 namespace {
 
