@@ -410,7 +410,10 @@ TEST_F(SocketClientTest, EndsAnAnswerWithoutEndOnceItPassesTheBound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SocketPeer server;
-        ASSERT_TRUE(server.Start(c.flood ? QStringList() : QStringList{"--flood-handshake"}).isEmpty());
+        // A long silence limit: on a busy machine, reading the flood may keep the pings from being heard for more
+        // than a second, and only the bound may end the link here.
+        const QStringList options = c.flood ? QStringList{"--ping-timeout", "20000"} : QStringList{"--flood-handshake"};
+        ASSERT_TRUE(server.Start(options).isEmpty());
         heard.clear();
         auto client = MakeClient();
         const Pending connecting = client->Connect(Options(server));
